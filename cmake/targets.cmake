@@ -1,0 +1,34 @@
+# add_module(NAME SOURCES ... LINKS ...): a library whose headers are included as "folder/file.h".
+# Every listed .cpp file brings its header along; only headers that stand alone are listed.
+function(add_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+endfunction()
+
+# add_tool(NAME SOURCES ... LINKS ...): an executable in bin/ that is not part of the product.
+function(add_tool name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# add_program(NAME SOURCES ... LINKS ...): one of the programs that operators get.
+function(add_program name)
+    add_tool(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    install(TARGETS ${name})
+endfunction()
+
+# add_unit_test(NAME LIBRARY ...): builds and registers NAME_test.cpp as the test "folder/NAME".
+function(add_unit_test name)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(target ${folder}_${name}_test)
+    add_executable(${target} ${name}_test.cpp)
+    target_link_libraries(${target} PRIVATE test_support ${ARGN})
+    add_test(NAME ${folder}/${name} COMMAND ${target})
+    set_tests_properties(${folder}/${name} PROPERTIES ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
+endfunction()
