@@ -12,8 +12,7 @@ namespace dbase {
 ///     FieldLookup fields(table);
 ///     const Column name = fields.required(u"Name");
 ///     const Column club = fields.optional(u"Verein");
-///     if (fields.failure())
-///         return *fields.failure();
+///     return fields.mapRecords([&](Record record) { return Player{record.text(name), record.text(club)}; });
 class FieldLookup {
 public:
     explicit FieldLookup(const Table& table) : m_table(table) {}
@@ -22,6 +21,19 @@ public:
     Column optional(QStringView name) const { return m_table.column(name); }
 
     const std::optional<Failure>& failure() const { return m_failure; }
+
+    /// One value for each record, those marked as deleted included; or the failure.
+    template <typename Convert>
+    Result<std::vector<std::invoke_result_t<Convert, Record>>> mapRecords(Convert convert) const
+    {
+        if (m_failure)
+            return *m_failure;
+        std::vector<std::invoke_result_t<Convert, Record>> values;
+        values.reserve(m_table.size());
+        for (const Record record : m_table)
+            values.push_back(convert(record));
+        return values;
+    }
 
 private:
     const Table& m_table;

@@ -65,7 +65,7 @@ int leadingNumber(QByteArrayView text)
 
 bool fits(Column column, QStringView text)
 {
-    return text.size() <= column.width && canEncode(text) && text == text.trimmed();
+    return text.size() <= column.width && canEncode(text) && !text.endsWith(QChar::Space);
 }
 
 QString Record::text(Column column) const

@@ -1,0 +1,138 @@
+#include "exchange/files.h"
+
+#include "dbase/format.h"
+#include "exchange/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace exchange {
+namespace {
+
+// Far more than any tournament needs; a bigger file is not one of the office's tables.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
+
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+Failure notWritten(const QString& path, const QFileDevice& file)
+{
+    // A file that opened and then took no bytes met a full disk; all else is a refusal.
+    const bool diskFull = file.error() == QFileDevice::WriteError && file.isOpen();
+    const bool refused = !diskFull && file.error() != QFileDevice::ResourceError;
+    return {refused ? Failure::Kind::Denied : Failure::Kind::Other, path,
+            QString("Die Datei konnte nicht geschrieben werden (%1).").arg(file.errorString())};
+}
+
+Status replaceFlushed(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(nativePath(path));
+    if (!writeAll(file, bytes) || !file.commit())
+        return notWritten(path, file);
+    return Success();
+}
+
+/// QSaveFile always waits for the disk, which is too slow for a table written at every refresh.
+Status replaceScratch(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(nativePath(path));
+    QFile file(target.filePath() + QString(".%1.tmp").arg(QCoreApplication::applicationPid()));
+    if (!writeAll(file, bytes)) {
+        const Failure failure = notWritten(path, file);
+        file.remove();
+        return failure;
+    }
+    file.close();
+
+    std::error_code error;
+    std::filesystem::rename(file.filesystemFileName(), target.filesystemFilePath(), error);
+    if (error) {
+        file.remove();
+        return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht ersetzt werden."};
+    }
+    return Success();
+}
+
+} // namespace
+
+std::optional<Stamp> stampOf(const QString& path)
+{
+    const QFileInfo info(nativePath(path));
+    if (!info.isFile())
+        return std::nullopt;
+    return Stamp{info.filePath(), info.lastModified(), info.size()};
+}
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(nativePath(path)).isFile();
+}
+
+bool folderExists(const QString& path)
+{
+    return QFileInfo(nativePath(path)).isDir();
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(nativePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    const std::optional<Stamp> before = stampOf(path);
+    if (!before)
+        return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
+    if (before->size > largestFile)
+        return Failure{Failure::Kind::Damaged, path, "Die Datei ist zu groß."};
+
+    QFile file(before->path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failure{Failure::Kind::Denied, path, "Der Zugriff auf die Datei wurde verweigert."};
+    const QByteArray bytes = file.read(before->size);
+    if (file.error() != QFileDevice::NoError)
+        return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht gelesen werden."};
+    file.close();
+
+    if (bytes.size() != before->size || stampOf(path) != before)
+        return Failure{Failure::Kind::Other, path, "Die Datei wurde während des Lesens verändert."};
+    return bytes;
+}
+
+Result<dbase::Table> readTable(const QString& path)
+{
+    return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
+}
+
+Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability)
+{
+    if (path.isEmpty())
+        return Failure{Failure::Kind::Other, path, "Der Dateiname ist ungültig."};
+    return durability == Durability::Flushed ? replaceFlushed(path, bytes) : replaceScratch(path, bytes);
+}
+
+Status writeTable(const QString& path, const dbase::Table& table, Durability durability)
+{
+    return replaceFile(path, dbase::serialize(table), durability);
+}
+
+Status createFolder(const QString& path)
+{
+    if (!QDir().mkpath(nativePath(path)))
+        return Failure{Failure::Kind::Denied, path, "Der Ordner konnte nicht angelegt werden."};
+    return Success();
+}
+
+bool removeFile(const QString& path)
+{
+    return !fileExists(path) || QFile::remove(nativePath(path));
+}
+
+} // namespace exchange

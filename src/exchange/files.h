@@ -1,0 +1,57 @@
+#pragma once
+
+// Whole files in, whole files out. No handle outlives a call: the office programs cannot start
+// while one of their tables is open. All paths are of the kind that paths.h describes.
+
+#include "dbase/result.h"
+#include "dbase/table.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <optional>
+
+namespace exchange {
+
+/// What tells one state of a file from the next.
+struct Stamp {
+    QString path;
+    QDateTime modified;
+    qint64 size = 0;
+
+    bool operator==(const Stamp&) const = default;
+
+    QDate date() const { return modified.date(); }
+    /// Such a table is left over from an earlier tournament.
+    bool isBeforeYesterday() const { return date() < QDate::currentDate().addDays(-1); }
+};
+
+/// Nothing when there is no such file.
+std::optional<Stamp> stampOf(const QString& path);
+
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+
+/// The names of the files in a folder that match a wildcard pattern, without regard to case.
+QStringList filesIn(const QString& folder, const QString& pattern);
+
+/// Fails as well when the file changes while it is being read.
+Result<QByteArray> readFile(const QString& path);
+Result<dbase::Table> readTable(const QString& path);
+
+enum class Durability {
+    Scratch, ///< can be made again from the exchange tables
+    Flushed, ///< the operator's work: on the disk before the call returns
+};
+
+/// Replaces the file in one step: a reader, or the next start after a crash, finds the old file or
+/// the new one. After a failure the old one is still there.
+Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability);
+Status writeTable(const QString& path, const dbase::Table& table, Durability durability);
+
+/// Succeeds when the folder is already there.
+Status createFolder(const QString& path);
+/// Whether the file is gone afterwards.
+bool removeFile(const QString& path);
+
+} // namespace exchange

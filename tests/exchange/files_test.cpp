@@ -1,0 +1,102 @@
+#include "exchange/change_watch.h"
+#include "exchange/files.h"
+#include "exchange/folders.h"
+#include "exchange/group_table.h"
+#include "exchange/paths.h"
+#include "support/sandbox.h"
+
+#include <QTest>
+
+using namespace exchange;
+using namespace support;
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsWindowsPathsOnThisMachine()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has its own drive C:.");
+#endif
+        const Sandbox sandbox;
+        putFile(sandbox.path("home/quendrix/CH-Turnier/EXT_Mäd.DBF"), "upper");
+        QCOMPARE(*readFile("C:\\Quendrix\\CH-TURNIER\\Ext_MÄD.dbf"), "upper");
+
+        putFile(sandbox.path("home/quendrix/CH-Turnier/Ext_Mäd.dbf"), "exact");
+        QCOMPARE(*readFile("c:\\quendrix\\CH-Turnier\\Ext_Mäd.dbf"), "exact");
+    }
+
+    void aNameFromATableCannotLeaveItsFolder()
+    {
+        const Sandbox sandbox;
+        putFile(sandbox.exchangeFile("Ext_/x.dbf"), "below");
+        putFile("Ext_01.dbf", "local");
+        for (const QString group : {"/x", "\\x", "a:b", "a\tb"})
+            QCOMPARE(groupTablePath(sandbox.exchangeFolder(), group), "");
+        QCOMPARE(readFile(groupTablePath("", "01")).failure().kind, Failure::Kind::Missing);
+        QVERIFY(!folderExists(""));
+    }
+
+    void judgesFolderNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("swiss");
+        QTest::newRow("share") << R"(\\PC\quendrix2)" << true << R"(\\PC\quendrix2\CH-TURNIER)";
+        QTest::newRow("subfolder") << "/mnt/QUENDRIX/ch-turnier1" << false << "/mnt/QUENDRIX/ch-turnier1";
+        QTest::newRow("subfolder of a numbered one") << R"(C:\Quendrix2\CH-TURNIER)" << false << "";
+        QTest::newRow("other subfolder") << R"(C:\Quendrix\Alt)" << false << "";
+    }
+
+    void judgesFolderNames()
+    {
+        QFETCH(QString, folder);
+        QTEST(isExchangeFolder(folder), "accepted");
+        QTEST(swissFolderOf(folder).value_or(""), "swiss");
+    }
+
+    void replacesAFileWholeOrNotAtAll()
+    {
+        const Sandbox sandbox;
+        for (const Durability durability : {Durability::Scratch, Durability::Flushed}) {
+            putFile("A.DBF", "the old, longer content");
+            QVERIFY(replaceFile("a.dbf", "new", durability));
+            QCOMPARE(*readFile("A.DBF"), "new");
+
+            QVERIFY(createFolder("taken"));
+            QCOMPARE(replaceFile("taken", "new", durability).failure().file, "taken");
+            QCOMPARE(filesIn(".", "*").size(), 1);
+        }
+    }
+
+    void theWatchSeesEveryChangeAndRepeatsAFailedRead()
+    {
+        const Sandbox sandbox;
+        const auto good = [] { return true; };
+        ChangeWatch watch;
+        QCOMPARE(watch.poll("a", good), Poll::Missing);
+
+        putFile("a", "1");
+        QCOMPARE(watch.poll("a", [] { return false; }), Poll::Failed);
+        QCOMPARE(watch.poll("a", good), Poll::Updated);
+        QCOMPARE(watch.poll("a", good), Poll::Unchanged);
+
+        putFile("a", "2"); // within the same second
+        const auto rewrittenMeanwhile = [] {
+            putFile("a", "3");
+            return true;
+        };
+        QCOMPARE(watch.poll("a", rewrittenMeanwhile), Poll::Updated);
+        QCOMPARE(watch.poll("a", good), Poll::Updated);
+
+        putFile("b", "3");
+        backdate("a", 1);
+        backdate("b", 1);
+        QCOMPARE(watch.poll("a", good), Poll::Updated);
+        QCOMPARE(watch.poll("b", good), Poll::Updated);
+    }
+};
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "files_test.moc"
