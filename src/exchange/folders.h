@@ -9,8 +9,9 @@
 
 namespace exchange {
 
-/// The exchange folder of this computer.
+// The exchange folders of this computer.
 inline const QString localExchangeFolder = "C:\\Quendrix";
+inline const QString localSwissFolder = "C:\\Quendrix\\CH-TURNIER";
 
 bool isExchangeFolder(const QString& folder);
 

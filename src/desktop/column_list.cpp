@@ -1,0 +1,84 @@
+#include "desktop/column_list.h"
+
+#include <QHeaderView>
+
+namespace desktop {
+
+class ColumnList::Model : public QAbstractTableModel {
+public:
+    Model(QObject* parent, int columns) : QAbstractTableModel(parent), m_columns(columns) {}
+
+    const Rows& rows() const { return m_rows; }
+
+    void setRows(const Rows& rows)
+    {
+        if (rows.size() != m_rows.size()) {
+            beginResetModel();
+            m_rows = rows;
+            endResetModel();
+        } else if (rows != m_rows) {
+            m_rows = rows;
+            emit dataChanged(index(0, 0), index(int(rows.size()) - 1, m_columns - 1));
+        }
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_columns; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return m_rows[index.row()].value(index.column()).trimmed();
+        if (role == Qt::TextAlignmentRole && index.column() > 0)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+
+private:
+    int m_columns;
+    Rows m_rows;
+};
+
+ColumnList::ColumnList(QWidget* parent, const QString& name, const QList<int>& narrowColumns)
+    : QTreeView(parent),
+      m_model(new Model(this, 1 + int(narrowColumns.size())))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    constexpr int cellMargins = 7;
+    header()->setMinimumSectionSize(1);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 0; i < narrowColumns.size(); ++i)
+        setColumnWidth(i + 1, narrowColumns[i] * fontMetrics().horizontalAdvance('0') + cellMargins);
+}
+
+const ColumnList::Rows& ColumnList::rows() const
+{
+    return m_model->rows();
+}
+
+void ColumnList::setRows(const Rows& rows)
+{
+    m_model->setRows(rows);
+}
+
+QList<int> ColumnList::selectedRows() const
+{
+    QList<int> selected;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        selected << index.row();
+    std::ranges::sort(selected);
+    return selected;
+}
+
+} // namespace desktop

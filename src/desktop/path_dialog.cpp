@@ -1,0 +1,53 @@
+#include "desktop/path_dialog.h"
+
+#include "exchange/files.h"
+#include "exchange/paths.h"
+
+#include <QFileDialog>
+
+namespace desktop {
+
+std::optional<QString> askForTableFolder(QWidget* parent, const QString& currentFolder)
+{
+    const QString start =
+        exchange::folderExists(currentFolder) ? exchange::nativePath(currentFolder) : QString();
+    const QString file =
+        QFileDialog::getOpenFileName(parent, "Pfadsuche: Ext_...", start, "dBASE-Tabellen (*.dbf *.DBF)",
+                                     nullptr, QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+    if (file.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(file.section('/', 0, -2));
+}
+
+Message wrongFolderMessage(const QString& program)
+{
+    return {
+        QMessageBox::Critical, "Pfad-Fehler:",
+        QString("Falsches Verzeichnis gewählt !\n\n"
+                "Verzeichnispfad endet immer mit:  'Quendrix'\n"
+                "(Pfad ist ein SubDir direkt im C:\\  auf dem das %1 läuft, und wurde von ihm erstellt !\n\n"
+                " Wichtig:  SubDir 'C:\\Quendrix' muß für die Rechner lesend freigegeben werden !)")
+            .arg(program)};
+}
+
+Message pathMessage(const QString& kind, const QString& path, const QString& note)
+{
+    return {QMessageBox::Information, "Pfad zu den externen Ergebnissen",
+            QString("Der eingegebene Pfad zu den externen %1-Ergebnissen lautet:\n\n").arg(kind)
+                + (path.isEmpty() ? "-- leer ---,  Pfadeingabe fehlt noch !\n\n" + note : path)};
+}
+
+Message badPathMessage(const QString& path, const QString& unreachable, const QString& note)
+{
+    const QString problem = path.isEmpty() ? "Pfad Eingabe fehlt !" : path + "\n\n" + unreachable;
+    return {QMessageBox::Critical, "Fehlerhafter Pfad", problem + "\n\n" + note};
+}
+
+QString sharingNote(const QString& folder, const QString& creator)
+{
+    return QString("(SubDir: '%1' wird vom %2 erstellt,"
+                   "und wird dann über das Netzwerk ausgewählt. Ordner muß lesend freigeschaltet sein !)")
+        .arg(folder, creator);
+}
+
+} // namespace desktop

@@ -1,0 +1,153 @@
+#include "start/einzel_wahl.h"
+
+#include "desktop/column_list.h"
+#include "desktop/controls.h"
+#include "display/local_tables.h"
+#include "standings/tabelle16.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QRandomGenerator>
+
+namespace start {
+namespace {
+
+using namespace std::chrono_literals;
+using desktop::ColumnList;
+
+constexpr QSize pickerSize(223, 430);
+constexpr int markColumn = 2;
+
+/// Windows that are added one after the other should not cover each other exactly.
+QPoint randomOffset()
+{
+    constexpr int farthest = 250;
+    return {QRandomGenerator::global()->bounded(farthest + 1),
+            QRandomGenerator::global()->bounded(farthest + 1)};
+}
+
+/// Marks the first entry with each of the keys as being on the display already.
+void reihen_anzeigen(ColumnList::Rows& rows, int keyColumn, const QStringList& shownKeys)
+{
+    for (const QString& key : shownKeys) {
+        const auto row =
+            std::ranges::find(rows, key, [keyColumn](const QStringList& r) { return r[keyColumn]; });
+        if (row != rows.end())
+            (*row)[markColumn] = "/";
+    }
+}
+
+} // namespace
+
+Einzel_Wahl::Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt_ko_ch)
+    : QDialog(parent, Qt::WindowStaysOnTopHint),
+      m_hall(hall),
+      m_rlt_ko_ch(rlt_ko_ch)
+{
+    setObjectName("EINZEL_WAHL");
+    setWindowTitle("Einzel-Wahl");
+
+    auto* lists = new QHBoxLayout;
+    auto* options = new QHBoxLayout;
+    if (rlt_ko_ch == OfficeProgram::RLT)
+        offerGroups(lists, options);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* add = desktop::makeButton(this, {"Cmd_Hinzu", "Hinzufügen"}, [this] { hinzufuegen(); });
+    add->setDefault(true);
+    buttons->addWidget(add);
+    buttons->addWidget(desktop::makeButton(this, {"Command1", "Abbrechen"}, [this] { reject(); }));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addLayout(lists, 1);
+    column->addLayout(options);
+    column->addLayout(buttons);
+    setFixedSize(pickerSize);
+}
+
+ColumnList* Einzel_Wahl::addList(QBoxLayout* layout, const QString& name, int sizeDigits)
+{
+    auto* list = new ColumnList(this, name, {sizeDigits, 1});
+    list->setToolTip("DblClick zum übertragen.");
+    layout->addWidget(list);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+        if (!list->selectionModel()->hasSelection())
+            return;
+        // One entry at a time is lit: the one that "Hinzufügen" takes.
+        if (ColumnList* former = std::exchange(m_clickedList, list); former && former != list)
+            former->clearSelection();
+    });
+    connect(list, &ColumnList::doubleClicked, this, &Einzel_Wahl::hinzufuegen);
+    return list;
+}
+
+void Einzel_Wahl::hinzufuegen()
+{
+    const int selected = m_clickedList ? m_clickedList->selectedRows().value(0, -1) : -1;
+    if (selected >= 0) {
+        const QStringList entry = m_clickedList->rows()[selected];
+        if (m_rlt_ko_ch == OfficeProgram::RLT)
+            show_tabelle(entry.first());
+    }
+    if (m_rlt_ko_ch != OfficeProgram::CH)
+        accept();
+}
+
+int Einzel_Wahl::openWindowCount() const
+{
+    constexpr int controlWindowAndPicker = 2;
+    return m_hall.displays.count() + controlWindowAndPicker;
+}
+
+void Einzel_Wahl::offerGroups(QBoxLayout* lists, QBoxLayout* options)
+{
+    ColumnList::Rows rows;
+    for (const exchange::GroupEntry& group : display::offeredGroups())
+        rows << QStringList{group.name, QString::number(group.size).rightJustified(2), " "};
+    QStringList shown;
+    for (const auto& window : m_hall.displays.all<standings::Form_Tabelle>())
+        shown << window->group();
+    reihen_anzeigen(rows, 0, shown);
+
+    constexpr int mostInOneList = 16;
+    const qsizetype split = rows.size() > mostInOneList ? rows.size() / 2 : rows.size();
+    addList(lists, "List2", 2)->setRows(rows.first(split));
+    addList(lists, "List3", 2)->setRows(rows.sliced(split));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Shape_Big");
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_sizeBox = new QComboBox(frame);
+    m_sizeBox->setObjectName("Cbo_Big");
+    m_sizeBox->addItems(display::groupSizeNames());
+    m_sizeBox->setCurrentIndex(int(m_hall.state.big_einzel) - 1);
+    auto* framed = new QHBoxLayout(frame);
+    framed->setContentsMargins(6, 3, 3, 3);
+    framed->addWidget(desktop::makeLabel(frame, {"Lbl_Big", "Grösse:"}));
+    framed->addWidget(m_sizeBox);
+
+    m_option = desktop::makeCheckBox(
+        this,
+        {"Check_Kurz", "Kurz", "Kurzform  (ohne Einzelergebnisse, z.B: Platz sparen, wenn KO begonnen.)"});
+    options->addWidget(frame);
+    options->addWidget(m_option, 1, Qt::AlignCenter);
+}
+
+void Einzel_Wahl::show_tabelle(const QString& group)
+{
+    using standings::GroupVersion;
+    m_hall.state.big_einzel = display::groupSizeFromIndex(m_sizeBox->currentIndex() + 1);
+    auto* window = m_hall.displays.open<standings::Form_Tabelle>(m_hall, m_hall.state.big_einzel);
+    window->setObjectName("FORM__RLT_" + QString::number(openWindowCount()));
+
+    const QPoint centred = window->position();
+    if (window->openGroup(group, m_option->isChecked() ? GroupVersion::Short : GroupVersion::Full)) {
+        window->place(centred + randomOffset());
+    } else {
+        window->place(centred);
+        desktop::showMessage(window->missingFileMessage(QMessageBox::Critical, 2500ms));
+    }
+}
+
+} // namespace start

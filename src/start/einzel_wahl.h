@@ -1,0 +1,42 @@
+#pragma once
+
+#include "display/hall.h"
+#include "start/office_program.h"
+
+#include <QDialog>
+
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+
+namespace desktop {
+class ColumnList;
+}
+
+namespace start {
+
+/// The picker: adds one display window outside the display rows. The operator places it by hand,
+/// and it never scrolls.
+class Einzel_Wahl : public QDialog {
+    Q_OBJECT
+
+public:
+    Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt_ko_ch);
+
+private:
+    desktop::ColumnList* addList(QBoxLayout* layout, const QString& name, int sizeDigits);
+    void hinzufuegen();
+    /// The number in the name of the window just opened.
+    int openWindowCount() const;
+
+    void offerGroups(QBoxLayout* lists, QBoxLayout* options);
+    void show_tabelle(const QString& group);
+
+    display::Hall& m_hall;
+    const OfficeProgram m_rlt_ko_ch;
+    desktop::ColumnList* m_clickedList = nullptr;
+    QComboBox* m_sizeBox = nullptr;
+    QCheckBox* m_option = nullptr;
+};
+
+} // namespace start

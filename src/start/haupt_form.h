@@ -1,0 +1,42 @@
+#pragma once
+
+#include "display/hall.h"
+#include "start/list_copies.h"
+#include "start/office_program.h"
+
+class QLayout;
+
+namespace start {
+
+class PathPanel;
+
+/// Tavlora's small control window in the corner of the laptop's screen. It owns the hall and the two
+/// timers that drive the display; the program ends when it closes.
+class Haupt_Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Haupt_Form();
+
+    display::Hall& hall() { return m_hall; }
+
+private:
+    void measureScreens();
+    void addControls();
+    QLayout* makeTitleRow();
+
+    void openPicker(OfficeProgram program);
+    void load_auswahl();
+    void onPathChosen(OfficeProgram program);
+    void toggleTableHints();
+    void clearDisplay();
+    void quit();
+
+    display::Hall m_hall;
+    ListCopies m_lists;
+    PathPanel* m_paths = nullptr;
+    QTimer* m_scrollTimer;
+    QTimer* m_refreshTimer;
+};
+
+} // namespace start

@@ -1,0 +1,72 @@
+#include "desktop/application.h"
+#include "desktop/controls.h"
+#include "desktop/gesture.h"
+#include "desktop/placement.h"
+#include "support/gui.h"
+
+#include <QTextDocumentFragment>
+
+using namespace desktop;
+using namespace support;
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesSpeakGermanAndShowTextAsItIs()
+    {
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Yes};
+        boxes.meanwhile = [] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QCOMPARE(box->button(QMessageBox::Yes)->text(), "&Ja");
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+        };
+        QVERIFY(askYesNo("", "<b>?"));
+        QVERIFY(!askYesNo("", "<b>?"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(plainToolTip("<b>A & B")).toPlainText(), "<b>A & B");
+    }
+
+    void onlyTheExactGestureCounts()
+    {
+        QWidget widget;
+        int count = 0;
+        onHiddenGesture(&widget, [&count] { ++count; });
+        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
+        QTest::mouseClick(&widget, Qt::LeftButton, both);
+        QTest::mouseClick(&widget, Qt::RightButton, Qt::ControlModifier);
+        QTest::mouseClick(&widget, Qt::RightButton, both | Qt::ShiftModifier);
+        QCOMPARE(count, 0);
+        QTest::mouseClick(&widget, Qt::RightButton, both);
+        QCOMPARE(count, 1);
+    }
+
+    void aDialogStandsBesideTheMainWindow()
+    {
+        QWidget mainWindow;
+        QWidget dialog;
+        mainWindow.resize(200, 180);
+        dialog.resize(220, 400);
+
+        mainWindow.move(1300, 700);
+        placeBeside(dialog, mainWindow, 1600);
+        QCOMPARE(dialog.pos(), QPoint(1065, 480));
+
+        mainWindow.move(30, 20);
+        placeBeside(dialog, mainWindow, 1600);
+        QCOMPARE(dialog.pos(), QPoint(230, 250));
+    }
+
+    void closingTheMainWindowEndsTheProgramEvenBehindABox()
+    {
+        QWidget mainWindow;
+        QTimer::singleShot(0, [&mainWindow] {
+            QTimer::singleShot(0, &mainWindow, &QWidget::close);
+            showMessage({.text = "waits for ever"});
+        });
+        QCOMPARE(static_cast<Application*>(qApp)->Start_Now(mainWindow), 0);
+    }
+};
+
+GUI_TEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

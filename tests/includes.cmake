@@ -1,0 +1,27 @@
+# Fails when a source file includes a header of a folder that does not lie below its own.
+# Usage: cmake -DSOURCES=<src folder> -P includes.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(below_dbase "")
+set(below_exchange dbase)
+set(below_desktop exchange ${below_exchange})
+set(below_display desktop ${below_desktop})
+foreach(windows standings brackets finals swiss)
+    set(below_${windows} display ${below_display})
+endforeach()
+set(below_arranger standings brackets finals swiss ${below_standings})
+set(below_start arranger ${below_arranger})
+set(below_winners standings ${below_display})
+set(below_webpages standings ${below_display})
+
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.cpp ${SOURCES}/*.h)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[a-z]+" folder ${file})
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include \"")
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^/]*).*" "\\1" used "${include}")
+        if(NOT used STREQUAL folder AND NOT used IN_LIST below_${folder})
+            message(SEND_ERROR "${file}: ${include} points upwards or sideways")
+        endif()
+    endforeach()
+endforeach()

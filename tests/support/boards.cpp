@@ -1,0 +1,63 @@
+#include "support/boards.h"
+
+#include "display/text_fit.h"
+
+#include <QFontMetricsF>
+
+namespace support {
+namespace {
+
+bool isOneLine(const display::Text& text)
+{
+    return !text.text.trimmed().isEmpty() && text.style.align != display::Align::Wrapped;
+}
+
+QRectF inkOf(const display::Text& text)
+{
+    const display::FittedText fitted = display::fit(text);
+    const QFontMetricsF metrics(fitted.font);
+    const QRectF letters = metrics.tightBoundingRect(fitted.glyphs.text());
+    return {fitted.place.x(), fitted.place.y() + metrics.ascent() + letters.y(), fitted.place.width(),
+            letters.height()};
+}
+
+} // namespace
+
+QString textsOf(const display::Board& board, const QStringList& names)
+{
+    QStringList texts;
+    for (const QString& name : names)
+        texts << board.text(name);
+    return texts.join('|');
+}
+
+QStringList blemishesOf(const display::Board& board)
+{
+    QStringList blemishes;
+    std::vector<std::pair<QString, QRectF>> earlier;
+    for (const display::Text& text : board.texts) {
+        if (!isOneLine(text))
+            continue;
+        const QRectF ink = inkOf(text);
+        if (!QRectF(QPointF(), board.size).contains(ink))
+            blemishes << text.name + " leaves the board";
+        for (const auto& [name, otherInk] : earlier) {
+            if (ink.intersects(otherInk))
+                blemishes << text.name + " touches " + name;
+        }
+        earlier.emplace_back(text.name, ink);
+    }
+    return blemishes;
+}
+
+QStringList shortenedTextsOf(const display::Board& board)
+{
+    QStringList names;
+    for (const display::Text& text : board.texts) {
+        if (isOneLine(text) && display::fit(text).glyphs.text() != text.text.trimmed())
+            names << text.name;
+    }
+    return names;
+}
+
+} // namespace support
