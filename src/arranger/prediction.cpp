@@ -125,7 +125,7 @@ QSize entrySize(const Arrangement& arrangement, const Item& entry, bool smallOrO
     }
     const auto found = std::ranges::find(fixedSizes, code, &KindSize::code);
     if (found == fixedSizes.end())
-        return {};
+        return {0, 0};
     return smallOrOneColumn ? found->ticked : found->unticked;
 }
 

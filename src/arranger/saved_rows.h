@@ -15,7 +15,7 @@ class Table;
 namespace arranger {
 
 /// Holds the former rows while a new set is being written.
-inline const QString rowsJournal = "Reihen_alt.dbf";
+inline const QString rowsJournal = "Reihen.journal";
 
 /// A row's entries in the order of its table: the table occupation first, wherever it stands in the
 /// list, so that it stands at the top of its row and the rest of the row can scroll beneath it.
