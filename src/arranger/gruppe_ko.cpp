@@ -816,16 +816,17 @@ void Gruppe_KO::onReordered(ColumnList* list, int from, int to)
 
 void Gruppe_KO::scroll_hand_abschalten(int row)
 {
-    bool& switchedOff = m_control.plan.scroll.rows[row].switchedOff;
-    const QString rowText = "Reihe " + QString::number(row + 1);
-    QMenu menu(this);
-    QAction* toggle = menu.addAction("autom. Scrollen " + rowText + (switchedOff ? " 'EIN'" : " 'AUS'"));
-    menu.addAction("Abbrechen");
-    QPointer guard(this);
-    if (menu.exec(QCursor::pos()) == toggle && guard) {
-        switchedOff = !switchedOff;
-        refresh();
-    }
+    const bool switchedOff = m_control.plan.scroll.rows[row].switchedOff;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction("autom. Scrollen Reihe " + QString::number(row + 1) + (switchedOff ? " 'EIN'" : " 'AUS'"),
+                    this, [this, row] {
+                        bool& off = m_control.plan.scroll.rows[row].switchedOff;
+                        off = !off;
+                        refresh();
+                    });
+    menu->addAction("Abbrechen");
+    menu->popup(QCursor::pos());
 }
 
 void Gruppe_KO::onMonitorGesture(Qt::MouseButton button)
