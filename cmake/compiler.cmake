@@ -1,4 +1,5 @@
 option(TAVLORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TAVLORA_FUZZ "Build the fuzzers, with clang" OFF)
 
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
@@ -9,6 +10,9 @@ if(TAVLORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(TAVLORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Both only make the build faster.
