@@ -32,6 +32,9 @@ private:
     void offerGroups(QBoxLayout* lists, QBoxLayout* options);
     void show_tabelle(const QString& group);
 
+    void offerSwissViews(QBoxLayout* lists, QBoxLayout* options);
+    void ch_hinzufuegen(const QString& entry);
+
     display::Hall& m_hall;
     const OfficeProgram m_rlt_ko_ch;
     desktop::ColumnList* m_clickedList = nullptr;
