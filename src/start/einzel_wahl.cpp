@@ -1,8 +1,11 @@
 #include "start/einzel_wahl.h"
 
+#include "brackets/ko_feld.h"
 #include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "display/local_tables.h"
+#include "exchange/draw_table.h"
+#include "exchange/paths.h"
 #include "standings/tabelle16.h"
 
 #include <QBoxLayout>
@@ -51,6 +54,8 @@ Einzel_Wahl::Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt
     auto* options = new QHBoxLayout;
     if (rlt_ko_ch == OfficeProgram::RLT)
         offerGroups(lists, options);
+    else if (rlt_ko_ch == OfficeProgram::KO)
+        offerDisciplines(lists, options);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* add = desktop::makeButton(this, {"Cmd_Hinzu", "Hinzufügen"}, [this] { hinzufuegen(); });
@@ -89,6 +94,8 @@ void Einzel_Wahl::hinzufuegen()
         const QStringList entry = m_clickedList->rows()[selected];
         if (m_rlt_ko_ch == OfficeProgram::RLT)
             show_tabelle(entry.first());
+        else if (m_rlt_ko_ch == OfficeProgram::KO)
+            show_feld(entry);
     }
     if (m_rlt_ko_ch != OfficeProgram::CH)
         accept();
@@ -148,6 +155,52 @@ void Einzel_Wahl::show_tabelle(const QString& group)
         window->place(centred);
         desktop::showMessage(window->missingFileMessage(QMessageBox::Critical, 2500ms));
     }
+}
+
+void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)
+{
+    constexpr int codeColumn = 3;
+    const QString& folder = m_hall.state.extern_path_2;
+    ColumnList::Rows rows;
+    if (!exchange::fileExists(exchange::inFolder(folder, exchange::drawTableFile))) {
+        desktop::showMessage({QMessageBox::NoIcon, QString(),
+                              "Keine KO-Daten in '\\Quendrix' Verzeichnis.\n\nVermutlich wurde das "
+                              "KO-Programm noch nicht gestartet ! (ab Version 3.2)",
+                              1000ms});
+    } else {
+        for (const exchange::DisciplineEntry& entry :
+             exchange::offeredDisciplines(display::copiedDisciplines(), folder))
+            rows << QStringList{entry.title, QString::number(entry.fieldSize).rightJustified(3), " ",
+                                entry.code};
+        QStringList shown;
+        for (const auto& window : m_hall.displays.all<brackets::KoFeld>()) {
+            const QString name = window->objectName().toUpper();
+            if (name.startsWith("FORM__KO_") && !name.startsWith("FORM__KO_S"))
+                shown << window->discipline().code;
+        }
+        reihen_anzeigen(rows, codeColumn, shown);
+    }
+    addList(lists, "List1", 3)->setRows(rows);
+
+    m_option =
+        desktop::makeCheckBox(this, {"Check1", "kleinere Schrift", "Wechsel von Schriftgröße 11 auf 9"});
+    m_option->setChecked(true);
+    options->addWidget(m_option);
+}
+
+void Einzel_Wahl::show_feld(const QStringList& entry)
+{
+    const exchange::DisciplineEntry discipline{
+        .code = entry[3], .title = entry[0].trimmed(), .fieldSize = entry[1].trimmed().toInt()};
+    using brackets::BracketFont;
+    brackets::KoFeld* window = brackets::KoFeld::open(
+        m_hall, discipline, m_option->isChecked() ? BracketFont::Small : BracketFont::Large);
+    if (!window)
+        return;
+    window->setObjectName("FORM__KO_" + QString::number(openWindowCount()));
+    window->place(window->position() + randomOffset());
+    window->feld_anzeigen();
+    emit bracketAdded();
 }
 
 } // namespace start
