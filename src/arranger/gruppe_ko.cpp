@@ -119,8 +119,7 @@ Gruppe_KO::Gruppe_KO(const ControlWindow& control)
       m_control(control),
       m_state(control.hall.state),
       m_arrangement(control.hall.state.ch_turnier_aktiv),
-      m_rows(rowCount),
-      m_mover(new desktop::ListMover(this))
+      m_rows(rowCount)
 {
     setObjectName("Form__Anzeiger");
     setWindowTitle("Auswahl für externe Bildschirm-Darstellung.");
@@ -143,6 +142,12 @@ Gruppe_KO::Gruppe_KO(const ControlWindow& control)
     placeBesideControlWindow();
     refresh();
     m_groupSource->setFocus();
+}
+
+Gruppe_KO::~Gruppe_KO()
+{
+    // The movers watch the lists, which go in any order once the dialog is gone.
+    qDeleteAll(m_movers);
 }
 
 void Gruppe_KO::placeBesideControlWindow()
@@ -205,7 +210,6 @@ ColumnList* Gruppe_KO::makeList(const QString& name, const QList<int>& narrowCol
     auto* list = new ColumnList(this, name, narrowColumns);
     list->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
                                    : QAbstractItemView::SingleSelection);
-    list->installEventFilter(this);
     return list;
 }
 
@@ -251,8 +255,7 @@ void Gruppe_KO::addControls()
     m_dummy->setFocusPolicy(Qt::StrongFocus);
     m_dummy->setGeometry(-20, -20, 1, 1);
 
-    connect(m_mover, &desktop::ListMover::dropped, this, &Gruppe_KO::onDropped);
-    connect(m_mover, &desktop::ListMover::reordered, this, &Gruppe_KO::onReordered);
+    addListMovers();
 }
 
 void Gruppe_KO::addMovers(QGridLayout* grid, int column, const QStringList& names,
@@ -333,16 +336,6 @@ QWidget* Gruppe_KO::makeSourceLists()
     grid->addLayout(finalMovers, 3, 3, Qt::AlignTop);
     grid->setRowStretch(1, 3);
     grid->setRowStretch(3, 2);
-
-    for (ColumnList* list : {m_groupSource, m_entrySource, m_finalSource}) {
-        m_mover->add(list, false);
-        connect(list, &QAbstractItemView::doubleClicked, this, [this, list] {
-            if (list == m_groupSource)
-                moveGroups("cmdAdd");
-            else
-                moveEntries(list == m_entrySource ? "CmdAdd2" : "CmdAdd3");
-        });
-    }
 
     auto* infoRlt =
         desktop::makeLabel(this, {"Cont_Info_RLT", "Keine Daten, da Pfad zum RLT-Programm fehlt."});
@@ -430,12 +423,6 @@ QWidget* Gruppe_KO::makeRowStrip(int row)
     controls.entries->setToolTip("DblClick zum entfernen.");
     layout->addWidget(controls.entries, 1);
 
-    for (ColumnList* list : {controls.groups, controls.entries}) {
-        m_mover->add(list, true);
-        const bool groups = list == controls.groups;
-        connect(list, &QAbstractItemView::doubleClicked, this,
-                [this, groups] { groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2"); });
-    }
     connect(controls.kurz, &QCheckBox::clicked, this, [this, row](bool on) {
         m_arrangement.rows[row].kurz = on;
         activate(Side::Groups, row);
@@ -705,15 +692,6 @@ QLayout* Gruppe_KO::makeBottomRows()
 
 bool Gruppe_KO::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        for (int r = 0; r < rowCount; ++r) {
-            if (watched == m_rows[r].groups)
-                activate(Side::Groups, r);
-            else if (watched == m_rows[r].entries)
-                activate(Side::Entries, r);
-        }
-        return false;
-    }
     if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Lbl_Tische") {
         if (m_arrangement.mode() == TournamentMode::Knockout && named(*this, "Lbl_Tische")->isEnabled()) {
             m_arrangement.addTableOccupation();
@@ -744,6 +722,11 @@ bool Gruppe_KO::eventFilter(QObject* watched, QEvent* event)
 void Gruppe_KO::activate(Side side, int row)
 {
     m_arrangement.activate(side, row);
+    // Each mover of the side answers with its own signal, which finds it in step.
+    for (desktop::ListMover* mover : m_movers) {
+        if ((mover == m_movers[0]) == (side == Side::Groups) && mover->activeTarget() != row)
+            mover->activate(row);
+    }
     refresh();
 }
 
@@ -786,32 +769,73 @@ void Gruppe_KO::moveEntries(const QString& button)
         desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
 }
 
-void Gruppe_KO::onDropped(ColumnList* onto, ColumnList*)
+void Gruppe_KO::addListMovers()
 {
-    // The selections and the active rows decide what moves, not what was dragged.
-    if (onto == m_groupSource)
-        return moveGroups("cmdRemove");
-    if (onto == m_entrySource)
-        return moveEntries("CmdRemove2");
-    if (onto == m_finalSource)
-        return moveEntries("CmdRemove3");
+    QList<ColumnList*> groupRows;
+    QList<ColumnList*> entryRows;
     for (const RowControls& controls : m_rows) {
-        if (onto == controls.groups)
-            return moveGroups("cmdAdd");
-        if (onto == controls.entries)
-            return moveEntries("CmdAdd2");
+        groupRows << controls.groups;
+        entryRows << controls.entries;
+    }
+    m_movers = {new desktop::ListMover(m_groupSource, groupRows),
+                new desktop::ListMover(m_entrySource, entryRows),
+                new desktop::ListMover(m_finalSource, entryRows)};
+    for (desktop::ListMover* mover : m_movers) {
+        const Side side = mover == m_movers[0] ? Side::Groups : Side::Entries;
+        connect(mover, &desktop::ListMover::activated, this, [this, side](int row) { activate(side, row); });
+        connect(mover, &desktop::ListMover::moved, this, [this, side](int row) { follow(side, row); });
     }
 }
 
-void Gruppe_KO::onReordered(ColumnList* list, int from, int to)
+void Gruppe_KO::follow(Side side, int row)
 {
-    for (int r = 0; r < rowCount; ++r) {
-        if (list == m_rows[r].groups)
-            m_arrangement.reorder(Side::Groups, r, from, to);
-        else if (list == m_rows[r].entries)
-            m_arrangement.reorder(Side::Entries, r, from, to);
+    const bool groups = side == Side::Groups;
+    const ColumnList* list = groups ? m_rows[row].groups : m_rows[row].entries;
+    const QList<Item>& held = groups ? m_arrangement.rows[row].groups : m_arrangement.rows[row].entries;
+    QStringList now;
+    for (const QStringList& shown : list->rows())
+        now << shown.value(0);
+    QStringList before;
+    for (const Item& item : held)
+        before << item.text;
+    if (now == before)
+        return;
+
+    m_arrangement.activate(side, row);
+    const auto offersOf = [&now, &before](const QList<Offer>& offers) {
+        QList<int> indices;
+        for (qsizetype i = 0; i < offers.size(); ++i) {
+            if (now.contains(offers[i].item.text) && !before.contains(offers[i].item.text))
+                indices << int(i);
+        }
+        return indices;
+    };
+    QList<int> removed;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (!now.contains(before[i]))
+            removed << int(i);
+    }
+
+    QList<Item> refused;
+    if (now.size() > before.size()) {
+        if (groups) {
+            m_arrangement.addGroups(offersOf(m_arrangement.groupOffers));
+        } else {
+            refused = m_arrangement.addEntries(offersOf(m_arrangement.entryOffers));
+            m_arrangement.addFinals(offersOf(m_arrangement.finalOffers));
+        }
+    } else if (!removed.isEmpty()) {
+        if (groups)
+            m_arrangement.removeGroups(removed);
+        else
+            m_arrangement.removeEntry(removed.first());
+    } else {
+        m_arrangement.reorder(side, row, now);
     }
     refresh();
+    QPointer guard(this);
+    for (qsizetype i = 0; i < refused.size() && guard; ++i)
+        desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
 }
 
 void Gruppe_KO::scroll_hand_abschalten(int row)

@@ -40,6 +40,7 @@ class Gruppe_KO : public QDialog {
 
 public:
     explicit Gruppe_KO(const ControlWindow& control);
+    ~Gruppe_KO() override;
 
     const Arrangement& arrangement() const { return m_arrangement; }
 
@@ -78,8 +79,9 @@ private:
     void activate(Side side, int row);
     void moveGroups(const QString& button);
     void moveEntries(const QString& button);
-    void onDropped(desktop::ColumnList* onto, desktop::ColumnList* from);
-    void onReordered(desktop::ColumnList* list, int from, int to);
+    void addListMovers();
+    /// A mover has changed a row list by a double click or a drop: the model does the same.
+    void follow(Side side, int row);
     void scroll_hand_abschalten(int row);
     void onMonitorGesture(Qt::MouseButton button);
     void setRefreshPeriod(int seconds);
@@ -112,7 +114,8 @@ private:
     desktop::ColumnList* m_entrySource = nullptr;
     desktop::ColumnList* m_finalSource = nullptr;
     std::vector<RowControls> m_rows;
-    desktop::ListMover* m_mover;
+    // The groups' mover, and one for each source of the knockout or Swiss side.
+    std::array<desktop::ListMover*, 3> m_movers{};
     QSpinBox* m_spinner = nullptr;
     QSpinBox* m_shift = nullptr;
     QComboBox* m_firstRow2 = nullptr;

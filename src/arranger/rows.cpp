@@ -226,13 +226,18 @@ void Arrangement::setTableColumns(int columns)
     }
 }
 
-void Arrangement::reorder(Side side, int row, int from, int to)
+void Arrangement::reorder(Side side, int row, const QStringList& texts)
 {
     QList<Item>& items = list(side, row);
-    if (from < 0 || from >= items.size() || to < 0 || to > items.size() || to == from || to == from + 1)
-        return;
-    const Item moved = items.takeAt(from);
-    items.insert(to > from ? to - 1 : to, moved);
+    QList<Item> ordered;
+    for (const QString& text : texts) {
+        const auto found = std::ranges::find(items, text, &Item::text);
+        if (found != items.end())
+            ordered << *found;
+    }
+    // Only a new order of the same entries is taken.
+    if (ordered.size() == items.size())
+        items = ordered;
 }
 
 void Arrangement::reihen_anzeigen()

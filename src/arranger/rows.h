@@ -129,8 +129,8 @@ public:
     void addTableOccupation();
     void setTableColumns(int columns);
 
-    /// The operator has dragged an entry of a row list before another one, or to the end.
-    void reorder(Side side, int row, int from, int to);
+    /// The operator has dragged entries of a row list to other places: `texts` in their new order.
+    void reorder(Side side, int row, const QStringList& texts);
 
     /// After the saved rows are back: marks the offers and takes over sizes that have changed.
     void reihen_anzeigen();

@@ -1,41 +1,59 @@
 #pragma once
 
-#include <QObject>
-#include <QPoint>
-#include <QPointer>
+// The operator fills several lists from one source list: ">" and ">>" copy the selected or all
+// entries of the source into the active list, "<" and "<<" take the selected or all entries out of
+// it again. A double click or a drop does the same, and an entry is dragged up or down within its
+// list to change its place. The source list itself never changes.
 
-class QMimeData;
+#include "desktop/column_list.h"
 
 namespace desktop {
 
-class ColumnList;
+using Rows = ColumnList::Rows;
 
-/// Lets the operator drag the entries of lists: up and down within a list that may be reordered,
-/// and from one list onto another. It moves no data itself: it tells its owner what was dropped
-/// where, and the owner changes its model, which the lists show.
+/// Appends the chosen rows of the source, in source order, except those whose first column the
+/// target already holds, trailing blanks aside. Answers how many were appended.
+int appendRows(Rows& target, const Rows& source, const QList<int>& chosen);
+/// Removes the chosen rows, given in any order.
+void removeRows(Rows& target, const QList<int>& chosen);
+/// Moves the chosen rows, in their order, to stand before row `before` (past the end: at the end).
+/// Answers the rows at which they now stand.
+QList<int> moveRows(Rows& rows, const QList<int>& chosen, int before);
+
 class ListMover : public QObject {
     Q_OBJECT
 
 public:
-    explicit ListMover(QObject* parent) : QObject(parent) {}
+    /// The first target is active. The lists belong to the caller.
+    ListMover(ColumnList* source, QList<ColumnList*> targets);
 
-    void add(ColumnList* list, bool reorderable);
+    const QList<ColumnList*>& targets() const { return m_targets; }
+    int activeTarget() const { return m_active; }
+    ColumnList& active() const { return *m_targets[m_active]; }
+    /// Also what a click on a target's label or mark does.
+    void activate(int target);
 
-    /// What a drag carries: the list it began in and the entry.
-    static QMimeData* dragData(const ColumnList& list, int row);
+    void add();
+    void addAll();
+    void remove();
+    void removeAll();
+    /// Empties every target.
+    void clearAll();
 
 signals:
-    /// Within one list; `to` is the entry that the dropped one goes before, or the number of entries.
-    void reordered(desktop::ColumnList* list, int from, int to);
-    void dropped(desktop::ColumnList* onto, desktop::ColumnList* from);
+    void activated(int target);
+    /// The entries of the target changed.
+    void moved(int target);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    ColumnList* listOf(QObject* viewport) const;
-    ColumnList* listNamed(const QString& name) const;
+    void dropOnto(ColumnList& list, const QString& from, QPoint position);
+    void addRows(const QList<int>& chosen);
+    void change(int target, const Rows& rows);
 
-    QList<QPointer<ColumnList>> m_lists;
-    QList<ColumnList*> m_reorderable;
+    ColumnList* m_source;
+    QList<ColumnList*> m_targets;
+    int m_active = 0;
     QPoint m_pressedAt;
 };
 

@@ -84,7 +84,8 @@ void pick(const QObject& window, const QString& box, const QString& entry)
 void drop(const QObject& window, const QString& from, const QString& onto)
 {
     auto& target = child<ColumnList>(window, onto);
-    const std::unique_ptr<QMimeData> data(desktop::ListMover::dragData(child<ColumnList>(window, from), 0));
+    const auto data = std::make_unique<QMimeData>();
+    data->setData("application/x-list-mover", from.toUtf8());
     // The drop goes to the widget that took the drag when it entered.
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target.viewport(), &enter);

@@ -208,12 +208,10 @@ private slots:
     {
         Arrangement arrangement = knockout();
         arrangement.addAllGroups();
-        arrangement.reorder(Side::Groups, 0, 0, 3);
+        arrangement.reorder(Side::Groups, 0, {"02", "03", "01"});
         QCOMPARE(texts(arrangement.rows[0].groups), QStringList({"02 6", "03 8", "01 4"}));
-        arrangement.reorder(Side::Groups, 0, 2, 0);
-        QCOMPARE(texts(arrangement.rows[0].groups), QStringList({"01 4", "02 6", "03 8"}));
-        arrangement.reorder(Side::Groups, 0, 1, 2);
-        QCOMPARE(texts(arrangement.rows[0].groups), QStringList({"01 4", "02 6", "03 8"}));
+        arrangement.reorder(Side::Groups, 0, {"02", "01"});
+        QCOMPARE(texts(arrangement.rows[0].groups), QStringList({"02 6", "03 8", "01 4"}));
     }
 
     void tableHeight_data()
