@@ -1,6 +1,7 @@
 #include "arranger/display_build.h"
 #include "arranger/stacking.h"
 #include "desktop/placement.h"
+#include "finals/ko_feld_spez.h"
 #include "standings/tabelle16.h"
 #include "support/groups.h"
 #include "support/gui.h"
@@ -214,6 +215,53 @@ private slots:
             offsets << window->position() - desktop::centredPosition(window->size());
         QCOMPARE(offsets, QList<QPoint>({{0, 0}, {10, 20}, {20, 40}}));
         QCOMPARE(boxes.take().size(), 3);
+    }
+
+    void knockoutRowsShowBracketsAboveFinalRounds()
+    {
+        Sandbox sandbox;
+        exchange::PauseOverride noSleep;
+        Boxes boxes;
+        display::Hall hall;
+        hall.state.extern_path = hall.state.extern_path_2 = sandbox.exchangeFolder();
+
+        Arrangement arrangement;
+        arrangement.rows[0].entries = {Item{"Top48_weibl_25-48", kind::top48},
+                                       Item{"Herren Einzel    ", 16, "HE"}};
+        arrangement.rows[1].entries = {Item{"Damen Einzel     ", 32, "DE"}};
+        arrangement.rows[1].smallOrOneColumn = false;
+        ScrollPlan plan;
+        anzeige_neu(hall, arrangement, {.width1 = 1600, .height1 = 915}, plan);
+
+        QStringList shown;
+        for (const auto& window : hall.displays.all()) {
+            const QPoint at = window->position();
+            shown << QString("%1 %2 %3,%4 %5x%6")
+                         .arg(window->objectName())
+                         .arg(window->row().value_or(-1))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(window->width())
+                         .arg(window->height());
+        }
+        // The numbers run over the whole build; the Top 48 counts 10 narrower than it is.
+        QCOMPARE(shown, QStringList({"FORM__KO_1 0 -3,0 637x280", "FORM__KO_S2 0 -3,305 970x840",
+                                     "FORM__KO_3 1 962,0 719x670"}));
+        const auto top48 = hall.displays.all<finals::Form_KO_Feld_Spez>().value(0);
+        QCOMPARE(top48->option_M_W(), 2);
+        QCOMPARE(top48->refreshInterval(), std::chrono::milliseconds(8000));
+        QVERIFY(plan.rows[0].scrolls);
+        QCOMPARE(plan.rows[0].height, 305 + 840 + 25);
+        QVERIFY(!plan.rows[1].scrolls);
+
+        // Without the KO folder only the final round opens, at the top of its row.
+        hall.displays.closeAll();
+        settle();
+        hall.state.extern_path_2.clear();
+        anzeige_neu(hall, arrangement, {.width1 = 1600, .height1 = 915}, plan);
+        QCOMPARE(hall.displays.count(), 1);
+        QCOMPARE(hall.displays.all()[0]->objectName(), "FORM__KO_S1");
+        QCOMPARE(hall.displays.all()[0]->position(), QPoint(-3, 0));
     }
 
     void noFolderOpensNothing()
