@@ -99,6 +99,16 @@ private slots:
                       [&] { click(*podiva.window, "Cmd_Excel_2"); });
         QVERIFY(podiva.boxes.takeTexts().first().startsWith("|alte KO-Version od. Teiln."));
         QVERIFY(!QFile::exists(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")));
+
+        // This export does not create the folder.
+        podiva.boxes.answers = {QMessageBox::Yes};
+        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QCOMPARE(
+            podiva.boxes.takeTexts().last(),
+            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
+            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+            "Vorgang wiederhohlen.|0");
         QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
 
         podiva.boxes.answers = {QMessageBox::Yes};
