@@ -1,3 +1,4 @@
+#include "desktop/placement.h"
 #include "exchange/retry.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -9,6 +10,7 @@
 #include "winners/winners_tables.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -139,6 +141,35 @@ private slots:
             podiva.boxes.takeTexts(),
             QStringList{
                 "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000"});
+    }
+
+    void spreadsheetListOpensInTheSpreadsheetProgram()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Doppel", "HD", true, 4)});
+        podiva.choose("Doppel-Diszipline (in Excel eintragen)",
+                      [&] { click(*podiva.window, "Cmd_Excel_1"); });
+        QCOMPARE(podiva.opened.files.size(), 1);
+        QVERIFY(podiva.opened.files[0].endsWith(".xlsx"));
+        QVERIFY(fileBytes(podiva.opened.files[0]).startsWith("PK"));
+        QFile::remove(podiva.opened.files[0]);
+        QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+    }
+
+    void printPreview()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4)});
+        QString pages;
+        QSize size;
+        whenDialogOpens("Preview2_Form", [&](QDialog& preview) {
+            settle();
+            pages = child<QLabel>(preview, "Lbl_Seite").text();
+            size = preview.size();
+        });
+        click(*podiva.window, "Cmd_Drucken");
+        QCOMPARE(pages, "Seite 1 von 1");
+        QCOMPARE(size.width(), 1160);
+        QCOMPARE(size.height(), desktop::usableScreen().height() - 85);
+        QVERIFY(period(*podiva.window, "Timer1") == 10000);
     }
 
     void printsWholeDisciplinesUnderTheirHeads()
