@@ -196,10 +196,12 @@ QWidget* Form_Siegerliste::makeKnockoutList()
     m_knockoutView->setSelectionMode(QAbstractItemView::NoSelection);
     QHeaderView* header = m_knockoutView->horizontalHeader();
     header->setSectionResizeMode(KnockoutModel::Disziplin, QHeaderView::Interactive);
-    header->resizeSection(KnockoutModel::Disziplin, 150);
+    header->resizeSection(KnockoutModel::Disziplin, 140);
     header->resizeSection(KnockoutModel::Erledigt, 40);
+    // Most disciplines are singles: the players get the room, the partners what a pair needs.
     header->setSectionResizeMode(KnockoutModel::Spieler, QHeaderView::Stretch);
-    header->setSectionResizeMode(KnockoutModel::Partner, QHeaderView::Stretch);
+    header->setSectionResizeMode(KnockoutModel::Partner, QHeaderView::Interactive);
+    header->resizeSection(KnockoutModel::Partner, 250);
     m_knockoutView->verticalHeader()->setDefaultSectionSize(20);
     connect(m_knockoutModel, &QAbstractItemModel::modelReset, this, [this] {
         m_knockoutView->clearSpans();
