@@ -488,6 +488,8 @@ void Form_Siegerliste::hidePanels()
 
 void Form_Siegerliste::switchMode(FinalRound round, bool on)
 {
+    // The date warning waits, and no refresh may meet the lists of the former mode meanwhile.
+    m_refreshTimer->stop();
     if (!on) {
         m_mode.reset();
         m_placeLists->hide();
