@@ -581,12 +581,8 @@ void Form_Siegerliste::choosePath()
 
 void Form_Siegerliste::showPath()
 {
-    const QString note =
-        "(SubDir: 'C:\\Quendrix' wird vom RLT / KO Prg. erstellt,und wird dann über das Netzwerk ausgewählt. Ordner muß lesend freigeschaltet sein !)";
-    desktop::showMessage(
-        {QMessageBox::Information, "Pfad zu den externen Ergebnissen",
-         "Der eingegebene Pfad zu den externen KO-Ergebnissen lautet:\n\n"
-             + (m_folder.isEmpty() ? "-- leer ---,  Pfadeingabe fehlt noch !\n\n" + note : m_folder)});
+    desktop::showMessage(desktop::pathMessage(
+        "KO", m_folder, desktop::sharingNote(exchange::localExchangeFolder, "RLT / KO Prg.")));
 }
 
 void Form_Siegerliste::applyFilter()
