@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 
 using namespace support;
 using namespace winners;
@@ -161,6 +162,29 @@ private slots:
         podiva.start();
         QVERIFY(podiva.window->winners()[0].places[2].done);
         QVERIFY(!podiva.window->winners()[0].places[0].done);
+    }
+
+    void longNamesOfTheKnockoutProgram()
+    {
+        Podiva podiva;
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0});
+        putTable(podiva.sandbox.exchangeFile("_Ext_KO_Spi_Langtext.dbf"),
+                 makeTable("InternalNr C13, Nachname C40, Vorname C40, Verein C40",
+                           {"N1|Langenscheidt-Oberhuber|Maximiliane|Tischtennisfreunde Großstadt 1950"}));
+        podiva.start();
+        QCOMPARE(podiva.column(2).first(),
+                 "1.  Langenscheidt-Oberhuber Maximiliane   (Tischtennisfreunde Großstadt 1)");
+        QCOMPARE(podiva.column(2).at(1), "2.  Name5 Vor5   (Club 5)");
+
+        // With long names the export asks nothing.
+        QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
+        QTimer::singleShot(0, [] { chooseFromMenu("1. *.csv-Datei für Serienbrief (Urkunden)"); });
+        click(*podiva.window, "Cmd_Excel_2");
+        QCOMPARE(podiva.boxes.take().size(), 1);
+        QVERIFY(fileBytes(podiva.sandbox.path("home/Quendrix/__KO-Plätze_1_3_Urkunden_Daten.csv"))
+                    .contains(
+                        "\r\nHerren Einzel;1.;Maximiliane Langenscheidt-Oberhuber;Tischtennisfreunde Gro\xdf"
+                        "stadt 1\r\n"));
     }
 
     void filtersTheList()
