@@ -292,6 +292,25 @@ private slots:
         QVERIFY(podiva.panelShown("Cont_Mdg2"));
     }
 
+    void helpWindow()
+    {
+        Podiva podiva;
+        podiva.start();
+        QString title;
+        int width = 0;
+        bool closedByItsButton = false;
+        whenDialogOpens("Info_Urkunden_Serienbrief_", [&](QDialog& help) {
+            title = help.windowTitle();
+            width = help.width();
+            click(help, "Cmd_Info_Ende2");
+            closedByItsButton = !help.isVisible();
+        });
+        click(*podiva.window, "Cmd_info");
+        QCOMPARE(title, "Info zum Serienbrief drucken (WORD)");
+        QCOMPARE(width, 650);
+        QVERIFY(closedByItsButton);
+    }
+
     void refreshSwitch()
     {
         Podiva podiva;
