@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QRandomGenerator>
 
 namespace start {
@@ -181,7 +182,10 @@ void Einzel_Wahl::offerSwissViews(QBoxLayout* lists, QBoxLayout* options)
     if (!classes.empty())
         rows << QStringList{swiss::separatorLine, "", " "};
     addEntries(SwissView::Games);
-    addList(lists, "List1", 3)->setRows(rows);
+    ColumnList* list = addList(lists, "List1", 3);
+    // The entries are texts of fixed width, whose second words stand one below the other.
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setRows(rows);
 
     m_option = desktop::makeCheckBox(this, {"Check1", "1 od. 2-reihig", "Häckchen = 1-Reihig"});
     m_option->setChecked(true);
