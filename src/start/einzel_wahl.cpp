@@ -1,8 +1,11 @@
 #include "start/einzel_wahl.h"
 
+#include "brackets/ko_feld.h"
 #include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "display/local_tables.h"
+#include "exchange/draw_table.h"
+#include "exchange/paths.h"
 #include "standings/tabelle16.h"
 #include "swiss/form_bilanz1.h"
 #include "swiss/form_ch_spiele2.h"
@@ -61,7 +64,9 @@ Einzel_Wahl::Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt
     auto* options = new QHBoxLayout;
     if (rlt_ko_ch == OfficeProgram::RLT)
         offerGroups(lists, options);
-    if (rlt_ko_ch == OfficeProgram::CH)
+    else if (rlt_ko_ch == OfficeProgram::KO)
+        offerDisciplines(lists, options);
+    else if (rlt_ko_ch == OfficeProgram::CH)
         offerSwissViews(lists, options);
 
     auto* buttons = new QHBoxLayout;
@@ -101,7 +106,9 @@ void Einzel_Wahl::hinzufuegen()
         const QStringList entry = m_clickedList->rows()[selected];
         if (m_rlt_ko_ch == OfficeProgram::RLT)
             show_tabelle(entry.first());
-        if (m_rlt_ko_ch == OfficeProgram::CH)
+        else if (m_rlt_ko_ch == OfficeProgram::KO)
+            show_feld(entry);
+        else if (m_rlt_ko_ch == OfficeProgram::CH)
             ch_hinzufuegen(entry.first());
     }
     if (m_rlt_ko_ch != OfficeProgram::CH)
@@ -222,6 +229,52 @@ void Einzel_Wahl::ch_hinzufuegen(const QString& entryText)
     }
     window->setObjectName("FORM__CH_TURNIER_" + QString::number(openWindowCount()));
     window->place(window->position() + randomOffset());
+}
+
+void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)
+{
+    constexpr int codeColumn = 3;
+    const QString& folder = m_hall.state.extern_path_2;
+    ColumnList::Rows rows;
+    if (!exchange::fileExists(exchange::inFolder(folder, exchange::drawTableFile))) {
+        desktop::showMessage({QMessageBox::NoIcon, QString(),
+                              "Keine KO-Daten in '\\Quendrix' Verzeichnis.\n\nVermutlich wurde das "
+                              "KO-Programm noch nicht gestartet ! (ab Version 3.2)",
+                              1000ms});
+    } else {
+        for (const exchange::DisciplineEntry& entry :
+             exchange::offeredDisciplines(display::copiedDisciplines(), folder))
+            rows << QStringList{entry.title, QString::number(entry.fieldSize).rightJustified(3), " ",
+                                entry.code};
+        QStringList shown;
+        for (const auto& window : m_hall.displays.all<brackets::KoFeld>()) {
+            const QString name = window->objectName().toUpper();
+            if (name.startsWith("FORM__KO_") && !name.startsWith("FORM__KO_S"))
+                shown << window->discipline().code;
+        }
+        reihen_anzeigen(rows, codeColumn, shown);
+    }
+    addList(lists, "List1", 3)->setRows(rows);
+
+    m_option =
+        desktop::makeCheckBox(this, {"Check1", "kleinere Schrift", "Wechsel von Schriftgröße 11 auf 9"});
+    m_option->setChecked(true);
+    options->addWidget(m_option);
+}
+
+void Einzel_Wahl::show_feld(const QStringList& entry)
+{
+    const exchange::DisciplineEntry discipline{
+        .code = entry[3], .title = entry[0].trimmed(), .fieldSize = entry[1].trimmed().toInt()};
+    using brackets::BracketFont;
+    brackets::KoFeld* window = brackets::KoFeld::open(
+        m_hall, discipline, m_option->isChecked() ? BracketFont::Small : BracketFont::Large);
+    if (!window)
+        return;
+    window->setObjectName("FORM__KO_" + QString::number(openWindowCount()));
+    window->place(window->position() + randomOffset());
+    window->feld_anzeigen();
+    emit bracketAdded();
 }
 
 } // namespace start
