@@ -58,6 +58,11 @@ private slots:
         QTest::newRow("circle with a level pair")
             << "CB 3:0, BA 3:1, AC 3:2, DC 3:0, EC 3:1, DB 3:2, EB 3:2, DA 3:2, EA 3:2, CF 3:2, BF 3:2, AF 3:2"
             << "D E C2 B2 A-2 F";
+        // A beat B 3:0, B beat C 3:1, C beat A 3:2: the mini set differences are 2, -1 and -1, and
+        // of the level pair B beat C. D and E level the three on the overall keys.
+        QTest::newRow("circle with a level pair after the first")
+            << "AB 3:0, BC 3:1, CA 3:2, AD 3:2, EA 3:0, BD 3:1, EB 3:2, CD 3:1, EC 3:2"
+            << "E A2 B2 C-2 D";
         QTest::newRow("circle of different sums")
             << "CB 3:0, BA 3:0, AC 3:2, CD 3:2, BD 3:1, AD 3:0, EC 3:1, EB 3:2, EA 3:2, CF 3:1, BF 3:1, AF 3:0"
             << "E C2 B0 A-2 D F";
