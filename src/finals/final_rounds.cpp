@@ -99,6 +99,8 @@ FinalRound top24A()
 std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle, const QString& lowerTitle)
 {
     constexpr int gap = 18;
+    // Under a pair's last result there may stand a short form of its places.
+    constexpr int pairGap = 30;
     const std::vector<int> losersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
     const std::array<Block, 2> knockouts = {
         block(Part::A, 1, 31, {}, groupPlaceWidth, upperTitle),
@@ -115,7 +117,7 @@ std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle
         std::vector<Block> pairs = {block(Part::Places, pairFirst, pairFirst + 2),
                                     block(Part::Places, otherPairFirst, otherPairFirst + 2)};
         const int pairsLeft = margin + groupPlaceWidth + widthOf(four[0], geometry) + 24;
-        top = std::max(belowFour, stackDown(pairs, {pairsLeft, next}, gap, geometry));
+        top = std::max(belowFour, stackDown(pairs, {pairsLeft, next}, pairGap, geometry));
         append(blocks, knockout);
         append(blocks, four);
         append(blocks, pairs);

@@ -362,6 +362,9 @@ private slots:
     void roundsOf8FillBothContainersWithTooltips()
     {
         Fixture f;
+        const Form_KO_Feld_Spez& before = f.open(FinalKind::Rounds8);
+        QCOMPARE(textsOf(before.board(), {"Lbl_Ueberschrift", "Cont_Trost.Cont_R.E14", "Cont_Haupt.E6"}),
+                 "-|ohne|ohne");
         f.put(
             FinalKind::Rounds8,
             {"D_0=1; D_1=H; FD1=R1; Spi=Anderer; Lfd_Nr=5",
