@@ -167,6 +167,46 @@ private slots:
         }
     }
 
+    void givesEachBlockAnAreaAndJoinsItsSlots()
+    {
+        QFETCH(int, kind);
+        Fixture f;
+        const display::Board& board = f.open(FinalKind(kind)).board();
+        std::vector<std::pair<QString, QRect>> areas;
+        std::vector<QRect> slotFrames;
+        for (const display::Panel& panel : board.panels) {
+            if (panel.name.startsWith("Feld_"))
+                areas.emplace_back(panel.name, panel.box);
+            if (panel.name.startsWith("Rahmen_"))
+                slotFrames.push_back(panel.box);
+        }
+        QCOMPARE(slotFrames.size(), labelsOf(FinalKind(kind)).names.size());
+        for (size_t i = 0; i < areas.size(); ++i) {
+            QVERIFY2(QRect(QPoint(), board.size).contains(areas[i].second), qPrintable(areas[i].first));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(!areas[i].second.intersects(areas[j].second),
+                         qPrintable(areas[i].first + " meets " + areas[j].first));
+        }
+        // Every connector begins and ends at the middle of a slot's side.
+        const auto meetsASlot = [&](QPoint end) {
+            return std::ranges::any_of(slotFrames, [end](QRect frame) {
+                return (end.x() == frame.right() + 1 || end.x() == frame.left() - 1)
+                       && end.y() == frame.center().y();
+            });
+        };
+        int connectors = 0;
+        for (const display::Line& line : board.lines) {
+            QVERIFY2(meetsASlot(line.points.constLast()), qPrintable(line.name));
+            if (!line.name.endsWith("_Sieger")) {
+                QVERIFY2(meetsASlot(line.points.constFirst()), qPrintable(line.name));
+                ++connectors;
+            }
+        }
+        QCOMPARE(connectors, int(labelsOf(FinalKind(kind)).results.size()));
+    }
+
+    void givesEachBlockAnAreaAndJoinsItsSlots_data() { fullBracketsKeepEveryTextApart_data(); }
+
     void drawsEachRecordIntoTheSlotsItNames()
     {
         Fixture f;
