@@ -42,7 +42,7 @@ public:
     void addBlocks(const std::vector<Caption>& captions)
     {
         for (size_t i = 0; i < m_shapes.size(); ++i)
-            addBlock(m_round.blocks[i], m_shapes[i], decidingSlots(captions));
+            addBlock(m_round.blocks[i], m_shapes[i], captions);
     }
 
     void addCaptions(const std::vector<Caption>& captions, const std::map<QString, QColor>& grounds)
@@ -83,9 +83,16 @@ private:
         return cells;
     }
 
-    void addBlock(const Block& block, const BlockShape& shape, const std::set<QString>& deciding)
+    void addBlock(const Block& block, const BlockShape& shape, const std::vector<Caption>& captions)
     {
-        m_board.panels.push_back({"Feld_" + shape.cells.front().label, shape.area.adjusted(-4, -4, 4, 4),
+        const std::set<QString> deciding = decidingSlots(captions);
+        QRect area = shape.area;
+        for (const Caption& caption : captions) {
+            const auto found = m_slots.find(caption.slot);
+            if (found != m_slots.end() && found->second.block == &block)
+                area |= captionBox(caption, *found->second.slot, block);
+        }
+        m_board.panels.push_back({"Feld_" + shape.cells.front().label, area.adjusted(-4, -4, 4, 4),
                                   theme::stripe, 6, theme::grid});
         const QChar part(char(block.part));
         for (const SlotMatch& match : shape.matches)

@@ -78,6 +78,11 @@ Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
 {
     setWindowTitle(m_round.caption);
     setFullSize(m_round.size);
+    // Until a draw finds the table, the results show their design text.
+    if (kind == FinalKind::Rounds8) {
+        for (const QString& label : labelsOf(kind).results)
+            m_picture.results[label] = "ohne";
+    }
     m_lampTimer->setSingleShot(true);
     addControls();
     draw();
