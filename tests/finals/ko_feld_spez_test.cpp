@@ -233,6 +233,11 @@ private slots:
                  "Lea|Lea|3:2|Ute||weiblich");
         QCOMPARE(colourOf(window, "Ueberschrift"), "#ff8040");
         QCOMPARE(child(window, "Option_M_W").palette().window().color(), QColor(255, 128, 64));
+
+        QStringList widths;
+        for (const QString name : {"RV2", "RV4", "RV16", "SV4", "PV2", "PV26", "PV28"})
+            widths << QString::number(std::ranges::find(board.lines, name, &display::Line::name)->width);
+        QCOMPARE(widths.join(' '), "2 3 3 3 2 2 3");
     }
 
     void pollsRedrawsOnChangeAndRetriesAFailedRead()
