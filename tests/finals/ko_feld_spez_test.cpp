@@ -273,6 +273,17 @@ private slots:
         QCOMPARE(period(window, "Timer1"), 8000);
     }
 
+    void withoutAnExchangeFolderShowsTheRedLamp()
+    {
+        Fixture f;
+        f.hall.state.extern_path.clear();
+        Form_KO_Feld_Spez& window = f.open(FinalKind::Top24A);
+        QCOMPARE(window.tablePath(), "");
+        window.setRefreshPeriod(5s);
+        QCOMPARE(tick(window), "red 2000");
+        QCOMPARE(window.board().text("List1_1_1"), ""); // the list stays empty until a table is read
+    }
+
     void pollsAtTheKindsPeriod_data()
     {
         QTest::addColumn<int>("kind");
