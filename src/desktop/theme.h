@@ -34,9 +34,12 @@ inline constexpr QColor won{120, 240, 140};
 inline constexpr QColor greenName{0, 255, 0};
 inline constexpr QColor redName{255, 128, 128};
 inline constexpr QColor blueName{0, 170, 255};
+/// A bracket names the table of a running match where its winner will stand.
+inline constexpr QColor tableCall{255, 255, 100};
 
 inline constexpr QColor lampOff{81, 81, 81};
 inline constexpr QColor lampGreen{0, 255, 0};
+inline constexpr QColor lampRedrawn{0, 255, 64};
 inline constexpr QColor lampYellow{255, 220, 0};
 inline constexpr QColor lampRed{255, 0, 0};
 

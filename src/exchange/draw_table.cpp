@@ -3,6 +3,8 @@
 #include "dbase/field_lookup.h"
 #include "exchange/paths.h"
 
+#include <bit>
+
 namespace exchange {
 namespace {
 
@@ -22,7 +24,55 @@ DrawEntry entryOf(Record record, const EntryColumns& columns)
             .blue = record.flag(columns.blue)};
 }
 
+/// The columns of every field that the readers use.
+class DrawColumns {
+public:
+    explicit DrawColumns(const dbase::Table& table)
+    {
+        dbase::FieldLookup fields(table);
+        code = fields.required(u"Disz");
+        drawn = {fields.required(u"Spi"), fields.required(u"Lfd_Nr"), fields.optional(u"Farb1"),
+                 fields.optional(u"ss")};
+        winner = {fields.required(u"Gew"), fields.required(u"G_Nr1"), fields.optional(u"Farb2"),
+                  fields.optional(u"sg")};
+        level = fields.required(u"Mal");
+        result = fields.required(u"Ergebnis");
+        partner = fields.optional(u"G_Nr2");
+        matchTable = fields.optional(u"T_1");
+        seed = fields.optional(u"s_nr");
+        slot = fields.optional(u"Setz_Nr");
+        thirdPlace = fields.optional(u"r1");
+        failure = fields.failure();
+    }
+
+    DrawRecord recordOf(Record record) const
+    {
+        const QByteArrayView mark = record.bytes(thirdPlace);
+        return {.drawn = entryOf(record, drawn),
+                .winner = entryOf(record, winner),
+                .winnersPartner = record.number(partner),
+                .level = record.number(level),
+                .result = record.text(result),
+                .table = record.trimmed(matchTable),
+                .seed = record.number(seed),
+                .slot = record.number(slot),
+                .marksThirdPlace = mark.startsWith('*') || mark.startsWith('#')};
+    }
+
+    Column code;
+    std::optional<Failure> failure;
+
+private:
+    EntryColumns drawn, winner;
+    Column level, result, partner, matchTable, seed, slot, thirdPlace;
+};
+
 } // namespace
+
+int recordLevel(int m)
+{
+    return 1 + std::countr_zero(unsigned(m));
+}
 
 const DrawRecord& Draw::record(int m) const
 {
@@ -55,36 +105,29 @@ const Draw& DrawTable::discipline(const QString& code) const
 
 Result<DrawTable> parseDrawTable(const dbase::Table& table)
 {
-    dbase::FieldLookup fields(table);
-    const Column code = fields.required(u"Disz");
-    const EntryColumns drawn{fields.required(u"Spi"), fields.required(u"Lfd_Nr"), fields.optional(u"Farb1"),
-                             fields.optional(u"ss")};
-    const EntryColumns winner{fields.required(u"Gew"), fields.required(u"G_Nr1"), fields.optional(u"Farb2"),
-                              fields.optional(u"sg")};
-    const Column level = fields.required(u"Mal");
-    const Column result = fields.required(u"Ergebnis");
-    const Column partner = fields.optional(u"G_Nr2");
-    const Column matchTable = fields.optional(u"T_1");
-    const Column seed = fields.optional(u"s_nr");
-    const Column slot = fields.optional(u"Setz_Nr");
-    const Column thirdPlace = fields.optional(u"r1");
-    if (fields.failure())
-        return *fields.failure();
+    const DrawColumns columns(table);
+    if (columns.failure)
+        return *columns.failure;
 
     DrawTable draws;
-    for (const Record record : table) {
-        const QByteArrayView mark = record.bytes(thirdPlace);
-        draws.append(record.trimmed(code), {.drawn = entryOf(record, drawn),
-                                            .winner = entryOf(record, winner),
-                                            .winnersPartner = record.number(partner),
-                                            .level = record.number(level),
-                                            .result = record.text(result),
-                                            .table = record.trimmed(matchTable),
-                                            .seed = record.number(seed),
-                                            .slot = record.number(slot),
-                                            .marksThirdPlace = mark.startsWith('*') || mark.startsWith('#')});
-    }
+    for (const Record record : table)
+        draws.append(record.trimmed(columns.code), columns.recordOf(record));
     return draws;
+}
+
+Result<Draw> parseDiscipline(const dbase::Table& table, const QString& code)
+{
+    const DrawColumns columns(table);
+    if (columns.failure)
+        return *columns.failure;
+
+    const QString wanted = code.trimmed();
+    Draw draw;
+    for (const Record record : table) {
+        if (record.trimmed(columns.code) == wanted)
+            draw.append(columns.recordOf(record));
+    }
+    return draw;
 }
 
 std::vector<DisciplineEntry> offeredDisciplines(std::vector<DisciplineEntry> listed, const QString& folder)

@@ -36,6 +36,11 @@ struct DrawRecord {
     bool marksThirdPlace = false; ///< counts on the last record only
 };
 
+/// The level of the match of record m: 1 + its trailing zero bits (1, 2, 1, 3, 1, 2, 1, 4 …). The
+/// KO program stores it as `Mal`; the last record of a discipline of D, outside the tree, has
+/// log2 D + 1.
+int recordLevel(int m);
+
 /// The records of one discipline, in table order.
 class Draw {
 public:
@@ -71,6 +76,8 @@ private:
 };
 
 Result<DrawTable> parseDrawTable(const dbase::Table& table);
+/// Only the records of one discipline; a draw without records when the table does not hold it.
+Result<Draw> parseDiscipline(const dbase::Table& table, const QString& code);
 
 /// The active disciplines as the operator is offered them: a field of 8 with that size instead of
 /// 16. When the draw table in the folder cannot be read, all keep their listed size.

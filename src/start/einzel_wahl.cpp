@@ -1,9 +1,15 @@
 #include "start/einzel_wahl.h"
 
+#include "brackets/ko_feld.h"
 #include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "display/local_tables.h"
+#include "exchange/draw_table.h"
+#include "exchange/paths.h"
 #include "standings/tabelle16.h"
+#include "swiss/form_bilanz1.h"
+#include "swiss/form_ch_spiele2.h"
+#include "swiss/swiss_entry.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,6 +23,12 @@ using desktop::ColumnList;
 
 constexpr QSize pickerSize(223, 430);
 constexpr int markColumn = 2;
+
+/// A games list added here refreshes at the usual period, whatever the arranger's setting.
+constexpr std::chrono::seconds swissGamesPeriod{8};
+/// A Swiss-system window added here writes its first scratch tables under this number, and later
+/// ones under the number in its name.
+constexpr int firstScratchNumber = 0;
 
 /// Windows that are added one after the other should not cover each other exactly.
 QPoint randomOffset()
@@ -51,6 +63,10 @@ Einzel_Wahl::Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt
     auto* options = new QHBoxLayout;
     if (rlt_ko_ch == OfficeProgram::RLT)
         offerGroups(lists, options);
+    else if (rlt_ko_ch == OfficeProgram::KO)
+        offerDisciplines(lists, options);
+    else if (rlt_ko_ch == OfficeProgram::CH)
+        offerSwissViews(lists, options);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* add = desktop::makeButton(this, {"Cmd_Hinzu", "Hinzufügen"}, [this] { hinzufuegen(); });
@@ -89,6 +105,10 @@ void Einzel_Wahl::hinzufuegen()
         const QStringList entry = m_clickedList->rows()[selected];
         if (m_rlt_ko_ch == OfficeProgram::RLT)
             show_tabelle(entry.first());
+        else if (m_rlt_ko_ch == OfficeProgram::KO)
+            show_feld(entry);
+        else if (m_rlt_ko_ch == OfficeProgram::CH)
+            ch_hinzufuegen(entry.first());
     }
     if (m_rlt_ko_ch != OfficeProgram::CH)
         accept();
@@ -148,6 +168,109 @@ void Einzel_Wahl::show_tabelle(const QString& group)
         window->place(centred);
         desktop::showMessage(window->missingFileMessage(QMessageBox::Critical, 2500ms));
     }
+}
+
+void Einzel_Wahl::offerSwissViews(QBoxLayout* lists, QBoxLayout* options)
+{
+    using swiss::SwissEntry;
+    using swiss::SwissView;
+    std::vector<exchange::AgeClassEntry> classes = display::copiedAgeClasses();
+    std::erase_if(classes, [](const exchange::AgeClassEntry& entry) { return entry.participants == 0; });
+
+    ColumnList::Rows rows;
+    const auto addEntries = [&rows, &classes](SwissView view) {
+        for (const exchange::AgeClassEntry& ageClass : classes) {
+            const SwissEntry entry{ageClass.name, view};
+            rows << QStringList{entry.text(), QString::number(entry.kindCode()).rightJustified(3), " "};
+        }
+    };
+    addEntries(SwissView::Standings);
+    if (!classes.empty())
+        rows << QStringList{swiss::separatorLine, "", " "};
+    addEntries(SwissView::Games);
+    addList(lists, "List1", 3)->setRows(rows);
+
+    m_option = desktop::makeCheckBox(this, {"Check1", "1 od. 2-reihig", "Häckchen = 1-Reihig"});
+    m_option->setChecked(true);
+    options->addWidget(m_option, 1, Qt::AlignCenter);
+}
+
+void Einzel_Wahl::ch_hinzufuegen(const QString& entryText)
+{
+    const std::optional<swiss::SwissEntry> entry = swiss::SwissEntry::parse(entryText.trimmed());
+    if (!entry)
+        return;
+
+    // The arranger keeps the bye switch of all games lists in its first row.
+    const Result<dbase::Table> firstRow = exchange::readTable(display::rowFile(display::RowKind::Swiss, 0));
+    const bool byesShown =
+        firstRow && !firstRow->isEmpty() && (*firstRow)[0].number(firstRow->column(u"freilos_ja")) != 0;
+    const bool oneColumn = m_option->isChecked();
+
+    display::DisplayWindow* window = nullptr;
+    if (entry->view == swiss::SwissView::Standings) {
+        auto* standings = m_hall.displays.open<swiss::Form_Bilanz>(
+            m_hall, entry->ageClass, oneColumn ? swiss::StandingsGrids::One : swiss::StandingsGrids::Two);
+        if (!standings->open(firstScratchNumber))
+            return;
+        standings->setWindowTitle(entry->ageClass);
+        window = standings;
+    } else {
+        auto* games = m_hall.displays.open<swiss::Form_Spiele>(
+            m_hall, entry->ageClass, oneColumn ? swiss::GamesLayout::Stacked : swiss::GamesLayout::SideBySide,
+            swissGamesPeriod, byesShown ? swiss::Byes::Shown : swiss::Byes::Hidden);
+        games->open(firstScratchNumber);
+        games->setWindowTitle(entry->ageClass + "   Spiele-Liste");
+        window = games;
+    }
+    window->setObjectName("FORM__CH_TURNIER_" + QString::number(openWindowCount()));
+    window->place(window->position() + randomOffset());
+}
+
+void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)
+{
+    constexpr int codeColumn = 3;
+    const QString& folder = m_hall.state.extern_path_2;
+    ColumnList::Rows rows;
+    if (!exchange::fileExists(exchange::inFolder(folder, exchange::drawTableFile))) {
+        desktop::showMessage({QMessageBox::NoIcon, QString(),
+                              "Keine KO-Daten in '\\Quendrix' Verzeichnis.\n\nVermutlich wurde das "
+                              "KO-Programm noch nicht gestartet ! (ab Version 3.2)",
+                              1000ms});
+    } else {
+        for (const exchange::DisciplineEntry& entry :
+             exchange::offeredDisciplines(display::copiedDisciplines(), folder))
+            rows << QStringList{entry.title, QString::number(entry.fieldSize).rightJustified(3), " ",
+                                entry.code};
+        QStringList shown;
+        for (const auto& window : m_hall.displays.all<brackets::KoFeld>()) {
+            const QString name = window->objectName().toUpper();
+            if (name.startsWith("FORM__KO_") && !name.startsWith("FORM__KO_S"))
+                shown << window->discipline().code;
+        }
+        reihen_anzeigen(rows, codeColumn, shown);
+    }
+    addList(lists, "List1", 3)->setRows(rows);
+
+    m_option =
+        desktop::makeCheckBox(this, {"Check1", "kleinere Schrift", "Wechsel von Schriftgröße 11 auf 9"});
+    m_option->setChecked(true);
+    options->addWidget(m_option);
+}
+
+void Einzel_Wahl::show_feld(const QStringList& entry)
+{
+    const exchange::DisciplineEntry discipline{
+        .code = entry[3], .title = entry[0].trimmed(), .fieldSize = entry[1].trimmed().toInt()};
+    using brackets::BracketFont;
+    brackets::KoFeld* window = brackets::KoFeld::open(
+        m_hall, discipline, m_option->isChecked() ? BracketFont::Small : BracketFont::Large);
+    if (!window)
+        return;
+    window->setObjectName("FORM__KO_" + QString::number(openWindowCount()));
+    window->place(window->position() + randomOffset());
+    window->feld_anzeigen();
+    emit bracketAdded();
 }
 
 } // namespace start

@@ -23,6 +23,10 @@ class Einzel_Wahl : public QDialog {
 public:
     Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt_ko_ch);
 
+signals:
+    /// A bracket has been opened, which the knockout refresh must now follow.
+    void bracketAdded();
+
 private:
     desktop::ColumnList* addList(QBoxLayout* layout, const QString& name, int sizeDigits);
     void hinzufuegen();
@@ -31,6 +35,11 @@ private:
 
     void offerGroups(QBoxLayout* lists, QBoxLayout* options);
     void show_tabelle(const QString& group);
+    void offerDisciplines(QBoxLayout* lists, QBoxLayout* options);
+    void show_feld(const QStringList& entry);
+
+    void offerSwissViews(QBoxLayout* lists, QBoxLayout* options);
+    void ch_hinzufuegen(const QString& entry);
 
     display::Hall& m_hall;
     const OfficeProgram m_rlt_ko_ch;

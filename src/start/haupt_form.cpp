@@ -21,7 +21,9 @@ using desktop::makeLabel;
 
 constexpr QSize smallestSize(193, 155);
 constexpr QSize largestSize(210, 200);
-constexpr QSize openingSize(210, 188);
+// The frame's top stands 210 px above the bottom of the usable screen; a title bar of 31 px, as
+// Windows draws it, leaves 178 for the inside.
+constexpr QSize openingSize(210, 176);
 
 // The background tells the operator that the table hints have been switched.
 constexpr QColor hintsHiddenColor(223, 0, 223);
@@ -43,7 +45,7 @@ Haupt_Form::Haupt_Form()
     : QWidget(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_scrollTimer(desktop::makeTimer(this, "Timer1", [] {})),
-      m_refreshTimer(desktop::makeTimer(this, "Timer_Refresh", [] {}))
+      m_refreshTimer(desktop::makeTimer(this, "Timer_Refresh", [this] { ko_feld_refresh(); }))
 {
     setObjectName("Haupt_Form");
     setWindowTitle("Tavlora");
@@ -163,6 +165,7 @@ void Haupt_Form::openPicker(OfficeProgram program)
     load_auswahl();
 
     Einzel_Wahl picker(this, m_hall, program);
+    connect(&picker, &Einzel_Wahl::bracketAdded, this, &Haupt_Form::armRefreshTimer);
     desktop::placeBeside(picker, *this, m_hall.state.mBS_Breite);
     picker.exec();
 }
@@ -192,8 +195,27 @@ void Haupt_Form::toggleTableHints()
     setPalette(colors);
 }
 
+void Haupt_Form::ko_feld_refresh()
+{
+    m_refreshTimer->stop();
+    if (m_hall.state.ch_turnier_aktiv != display::TournamentMode::Knockout)
+        return;
+    const int clearings = m_clearings;
+    m_koRefresh.ko_feld_refresh();
+    if (clearings == m_clearings)
+        m_refreshTimer->start(m_hall.state.spin_value);
+}
+
+/// A bracket has no timer of its own and follows the draw table by this one.
+void Haupt_Form::armRefreshTimer()
+{
+    if (!m_refreshTimer->isActive())
+        m_refreshTimer->start(m_hall.state.spin_value);
+}
+
 void Haupt_Form::clearDisplay()
 {
+    ++m_clearings;
     m_scrollTimer->stop();
     m_refreshTimer->stop();
     m_hall.displays.closeAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brackets/ko_feld_refresh.h"
 #include "display/hall.h"
 #include "start/list_copies.h"
 #include "start/office_program.h"
@@ -29,6 +30,8 @@ private:
     void load_auswahl();
     void onPathChosen(OfficeProgram program);
     void toggleTableHints();
+    void ko_feld_refresh();
+    void armRefreshTimer();
     void clearDisplay();
     void quit();
 
@@ -37,6 +40,9 @@ private:
     PathPanel* m_paths = nullptr;
     QTimer* m_scrollTimer;
     QTimer* m_refreshTimer;
+    brackets::KoFeldRefresh m_koRefresh{m_hall};
+    /// Counts the clearings of the display, which a refresh held up by a message box must not undo.
+    int m_clearings = 0;
 };
 
 } // namespace start

@@ -1,6 +1,7 @@
 #include "exchange/draw_table.h"
 #include "exchange/group_table.h"
 #include "exchange/slot_table.h"
+#include "exchange/table_occupation.h"
 #include "support/sandbox.h"
 #include "support/tables.h"
 
@@ -82,6 +83,27 @@ private slots:
         QCOMPARE(draw.loserOf(4).winner.number, 1);
         QCOMPARE(draw.loserOf(6).winner.number, 4);
         QVERIFY(!draw.record(7).winner.hasText());
+
+        // Scattered records of a discipline are gathered, and no other one's are read.
+        const Draw scattered = *parseDiscipline(makeTable(drawLayout, {"A|1", "B|2", "A |3", "C|4"}), "A");
+        QCOMPARE(scattered.size(), 2);
+        QCOMPARE(scattered.record(2).drawn.number, 3);
+        QCOMPARE(scattered.record(3).drawn.number, 0);
+        QCOMPARE(QList({recordLevel(1), recordLevel(8), recordLevel(12), recordLevel(64)}),
+                 QList({1, 4, 3, 7}));
+    }
+
+    void readsTheTableOccupation()
+    {
+        const QString config = "Tisch_Anz N3, Mit_Schiri L1, Mit_Aufruf L1";
+        const TableConfig twelve = *parseTableConfig(makeTable(config, {"12|T|F", "3|F|T"}));
+        QCOMPARE(QList({twelve.tables, int(twelve.umpires), int(twelve.callUp)}), QList({12, 1, 0}));
+        QCOMPARE(parseTableConfig(makeTable(config))->tables, 0);
+        QVERIFY(!parseTableConfig(makeTable("Tisch_Anz N3, Mit_Schiri L1")));
+
+        const auto rows = *parseTableOccupation(makeTable("Tisch N3, Na_1 C9, Na_2 C9", {"7|Ott|Uhl"}));
+        QCOMPARE(rows.at(0).table.trimmed() + rows.at(0).first + rows.at(0).umpire, "7Ott      ");
+        QVERIFY(!parseTableOccupation(makeTable("Tisch N3, Na_1 C9")));
     }
 
     void derivesPlaces_data()

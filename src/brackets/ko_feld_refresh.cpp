@@ -1,0 +1,73 @@
+#include "brackets/ko_feld_refresh.h"
+
+#include "brackets/ko_feld.h"
+#include "exchange/draw_table.h"
+#include "exchange/paths.h"
+
+namespace brackets {
+namespace {
+
+/// Bracket windows and final-round windows, once their opener has named them.
+bool isKnockoutWindow(const QWidget& window)
+{
+    return window.objectName().contains("FORM__KO_");
+}
+
+bool isBracketWindow(const QWidget& window)
+{
+    return isKnockoutWindow(window) && !window.objectName().contains("FORM__KO_S");
+}
+
+} // namespace
+
+void KoFeldRefresh::ko_feld_refresh()
+{
+    const display::SharedState& state = m_hall.state;
+    const std::optional<exchange::Stamp> stamp =
+        exchange::stampOf(exchange::inFolder(state.extern_path_2.trimmed(), exchange::drawTableFile));
+    if (!stamp) {
+        for (const auto& window : m_hall.displays.all()) {
+            if (window && isKnockoutWindow(*window))
+                window->signalMissingDrawTable();
+        }
+        return;
+    }
+
+    const bool changed = stamp != m_ftime_zeit;
+    m_ftime_zeit = stamp;
+    // From the last opened to the first: a replacing window is added behind the walk. A window may
+    // close while a message box is open.
+    QList<QPointer<KoFeld>> windows = m_hall.displays.all<KoFeld>();
+    std::ranges::reverse(windows);
+    for (const QPointer<KoFeld>& window : windows) {
+        if (!window || !isBracketWindow(*window))
+            continue;
+        const bool is64 = window->ausschn() == 64;
+        if (changed || window->redrawFailed()) {
+            window->feld_anzeigen();
+            if (window && is64 && (window->umsch_32er() || window->quarterFinalReached()))
+                replaceBySecondRound(m_hall, *window);
+        } else if (is64 && window->umsch_32er()) {
+            replaceBySecondRound(m_hall, *window);
+        }
+    }
+}
+
+KoFeld* replaceBySecondRound(display::Hall& hall, KoFeld& window)
+{
+    const QString name = window.objectName();
+    const std::optional<int> row = window.row();
+    const QPoint position = window.position();
+    const exchange::DisciplineEntry discipline = window.discipline();
+    const BracketFont font = window.font();
+    window.close();
+
+    KoFeld* replacement = KoFeld::openSecondRound(hall, discipline, font);
+    replacement->setObjectName(name);
+    replacement->setRow(row);
+    replacement->place(position);
+    replacement->feld_anzeigen();
+    return replacement;
+}
+
+} // namespace brackets
