@@ -75,6 +75,28 @@ private slots:
         QCOMPARE(pauses, QList<qint64>({100, 100}));
     }
 
+    void aFileThatAnotherProgramHoldsKeepsItsContent()
+    {
+        const Sandbox sandbox;
+        const QString file = QDir::currentPath() + "/Urkunden Daten.csv";
+        for (const Durability durability : {Durability::Scratch, Durability::Flushed}) {
+            putFile(file, "old");
+            Office wordProcessor({"hold", QDir::toNativeSeparators(file)});
+            QCOMPARE(wordProcessor.says(), "held");
+            const Status refused = replaceFile(file, "new", durability);
+            QVERIFY(!refused);
+            QCOMPARE(refused.failure().kind, Failure::Kind::Denied);
+            QCOMPARE(refused.failure().file, file);
+            wordProcessor.tell();
+            QCOMPARE(wordProcessor.says(), "released");
+
+            QCOMPARE(fileBytes(file), "old");
+            QCOMPARE(filesIn(".", "*"), QStringList{"Urkunden Daten.csv"});
+            QVERIFY(replaceFile(file, "new", durability));
+            QCOMPARE(fileBytes(file), "new");
+        }
+    }
+
     void ourReadingNeverKeepsTheOfficeFromRewriting()
     {
         const Sandbox sandbox;
