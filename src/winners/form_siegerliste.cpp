@@ -131,7 +131,7 @@ Form_Siegerliste::Form_Siegerliste()
                                      [this] {
                                          m_lampTimer->stop();
                                          m_lamp->setColor(lampAtRest);
-                                         enableModeBoxes(true);
+                                         enableAppearedModes();
                                      })),
       m_panelTimer(desktop::makeTimer(this, "Timer3", [this] { hidePanels(); }))
 {
@@ -534,9 +534,10 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
     plaetze(round);
 }
 
-void Form_Siegerliste::enableModeBoxes(bool onlyMissing)
+void Form_Siegerliste::enableAppearedModes()
 {
-    if (m_folder.isEmpty() || (onlyMissing && m_modeBoxes.at(FinalRound::Top16)->isEnabled()))
+    // The look ends once the Top 16 can be chosen. Top 24 A is enabled at the start or never.
+    if (m_folder.isEmpty() || m_modeBoxes.at(FinalRound::Top16)->isEnabled())
         return;
     for (const FinalRound round : {FinalRound::Top48, FinalRound::Top24B, FinalRound::Top16}) {
         if (modeTablesExist(round, m_folder))
