@@ -2,6 +2,7 @@
 
 #include "display/text_fit.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -58,6 +59,14 @@ void BoardButton::paintEvent(QPaintEvent*)
 BoardComboBox::BoardComboBox(QWidget* parent, const QString& name) : QComboBox(parent)
 {
     styleAsBoardControl(*this, name);
+    // The dropped-down list is in the hall's sight as well. A palette does not reach it through the
+    // styles' own frame around it, a style sheet does. Some styles would also spread it over the
+    // screen, whatever the number of rows.
+    setStyleSheet(
+        QString("QComboBox { combobox-popup: 0; } "
+                "QAbstractItemView { background: %1; color: %2; "
+                "selection-background-color: %3; selection-color: %4; }")
+            .arg(theme::ground.name(), theme::text.name(), theme::control.name(), theme::title.name()));
 }
 
 void BoardComboBox::setShownText(const QString& text)
@@ -68,7 +77,9 @@ void BoardComboBox::setShownText(const QString& text)
 
 void BoardComboBox::showPopup()
 {
+    constexpr int listPoints = 11;
     emit aboutToShowPopup();
+    view()->setFont(theme::font(listPoints));
     QComboBox::showPopup();
 }
 

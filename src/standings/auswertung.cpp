@@ -241,7 +241,11 @@ void breakTies(Standings& standings, const Pairings& pairings)
     std::ranges::stable_sort(standings, std::less(), overallKeys);
     int runMark = firstRunMark;
     for (auto next = standings.begin(); next != standings.end();) {
-        const Run run(std::ranges::equal_range(standings, overallKeys(*next), std::less(), overallKeys));
+        const auto [first, last] =
+            std::equal_range(next, standings.end(), *next, [](const Standing& a, const Standing& b) {
+                return overallKeys(a) < overallKeys(b);
+            });
+        const Run run(std::to_address(first), std::to_address(last));
         next += std::ssize(run);
         if (run.size() < 2 || !hasDecidedMatch(run.front()))
             continue;

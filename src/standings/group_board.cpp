@@ -9,8 +9,8 @@ using display::Board;
 
 enum Figure { Matches, Sets, SetDifference, Direct, Place };
 
-constexpr int rowNumberWidth = 18;
-constexpr int nameLeft = 23;
+/// Between a row's number and its name.
+constexpr int numberGap = 3;
 constexpr int linesTop = 5;
 
 QString twoDigits(int number)
@@ -79,7 +79,7 @@ public:
                                      {m_layout.columnNumberPoints, theme::heading, Align::Centre}});
             m_board.texts.push_back({"Label_s" + number,
                                      number,
-                                     inRow(k, 0, rowNumberWidth),
+                                     inRow(k, 0, nameLeft() - numberGap),
                                      {m_layout.rowNumberPoints, theme::mutedText, Align::Right}});
         }
     }
@@ -87,11 +87,10 @@ public:
     void addPlayer(int row, const Standing& standing)
     {
         const QString name = standing.player.name.trimmed();
-        const int nameRight = divider(Matches) - 2;
         m_board.texts.push_back(
             {"Lbl_Name_" + QString::number(row),
              name,
-             inRow(row, nameLeft, nameRight - nameLeft),
+             inRow(row, nameLeft(), m_layout.nameWidth),
              {m_layout.namePoints, theme::text, Align::Left, row == 1 ? QFont::Bold : QFont::Normal}});
         if (!name.isEmpty())
             addFigures(row, standing);
@@ -130,6 +129,8 @@ private:
     }
 
     int divider(int before) const { return m_layout.dividers[before]; }
+    /// The names end just before the line after them.
+    int nameLeft() const { return divider(Matches) - 2 - m_layout.nameWidth; }
     int rowTop(int row) const { return headerHeight + (row - 1) * m_layout.rowSpacing; }
     QRect inRow(int row, int left, int width) const
     {

@@ -32,6 +32,7 @@ struct GroupLayout {
     int cellPoints;
     QSize diagonalSquare;
     int namePoints;
+    int nameWidth;
     int rowNumberPoints;
     int columnNumberPoints;
     /// Matches, sets, set difference, direct comparison, place.

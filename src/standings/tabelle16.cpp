@@ -31,8 +31,6 @@ void setUpGroupListView(QComboBox& box)
     auto* view = new QTreeView;
     box.setView(view);
     box.setMaxVisibleItems(rowsDroppedDown);
-    // Some styles would otherwise spread the list over the screen, whatever the number of rows.
-    box.setStyleSheet("combobox-popup: 0");
     view->setMinimumWidth(nameColumnWidth + sizeColumnWidth + comboWidth / 3);
     view->setHeaderHidden(true);
     view->setRootIsDecorated(false);

@@ -7,9 +7,11 @@
 #include "exchange/draw_table.h"
 #include "exchange/paths.h"
 #include "standings/tabelle16.h"
+#include "swiss/open_swiss_view.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QRandomGenerator>
 
 namespace start {
@@ -20,6 +22,12 @@ using desktop::ColumnList;
 
 constexpr QSize pickerSize(223, 430);
 constexpr int markColumn = 2;
+
+/// A games list added here refreshes at the usual period, whatever the arranger's setting.
+constexpr std::chrono::seconds swissGamesPeriod{8};
+/// A Swiss-system window added here writes its first scratch tables under this number, and later
+/// ones under the number in its name.
+constexpr int firstScratchNumber = 0;
 
 /// Windows that are added one after the other should not cover each other exactly.
 QPoint randomOffset()
@@ -56,6 +64,8 @@ Einzel_Wahl::Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt
         offerGroups(lists, options);
     else if (rlt_ko_ch == OfficeProgram::KO)
         offerDisciplines(lists, options);
+    else if (rlt_ko_ch == OfficeProgram::CH)
+        offerSwissViews(lists, options);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* add = desktop::makeButton(this, {"Cmd_Hinzu", "Hinzufügen"}, [this] { hinzufuegen(); });
@@ -96,6 +106,8 @@ void Einzel_Wahl::hinzufuegen()
             show_tabelle(entry.first());
         else if (m_rlt_ko_ch == OfficeProgram::KO)
             show_feld(entry);
+        else if (m_rlt_ko_ch == OfficeProgram::CH)
+            ch_hinzufuegen(entry.first());
     }
     if (m_rlt_ko_ch != OfficeProgram::CH)
         accept();
@@ -155,6 +167,58 @@ void Einzel_Wahl::show_tabelle(const QString& group)
         window->place(centred);
         desktop::showMessage(window->missingFileMessage(QMessageBox::Critical, 2500ms));
     }
+}
+
+void Einzel_Wahl::offerSwissViews(QBoxLayout* lists, QBoxLayout* options)
+{
+    using swiss::SwissEntry;
+    using swiss::SwissView;
+    std::vector<exchange::AgeClassEntry> classes = display::copiedAgeClasses();
+    std::erase_if(classes, [](const exchange::AgeClassEntry& entry) { return entry.participants == 0; });
+
+    ColumnList::Rows rows;
+    const auto addEntries = [&rows, &classes](SwissView view) {
+        for (const exchange::AgeClassEntry& ageClass : classes) {
+            const SwissEntry entry{ageClass.name, view};
+            rows << QStringList{entry.text(), QString::number(entry.kindCode()).rightJustified(3), " "};
+        }
+    };
+    addEntries(SwissView::Standings);
+    if (!classes.empty())
+        rows << QStringList{swiss::separatorLine, "", " "};
+    addEntries(SwissView::Games);
+    ColumnList* list = addList(lists, "List1", 3);
+    // The entries are texts of fixed width, whose second words stand one below the other.
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setRows(rows);
+
+    m_option = desktop::makeCheckBox(this, {"Check1", "1 od. 2-reihig", "Häckchen = 1-Reihig"});
+    m_option->setChecked(true);
+    options->addWidget(m_option, 1, Qt::AlignCenter);
+}
+
+void Einzel_Wahl::ch_hinzufuegen(const QString& entryText)
+{
+    const std::optional<swiss::SwissEntry> entry = swiss::SwissEntry::parse(entryText.trimmed());
+    if (!entry)
+        return;
+
+    // The arranger keeps the bye switch of all games lists in its first row.
+    const Result<dbase::Table> firstRow = exchange::readTable(display::rowFile(display::RowKind::Swiss, 0));
+    const bool byesShown =
+        firstRow && !firstRow->isEmpty() && (*firstRow)[0].number(firstRow->column(u"freilos_ja")) != 0;
+    display::DisplayWindow* window =
+        swiss::openSwissView(m_hall, {.entry = *entry,
+                                      .oneColumn = m_option->isChecked(),
+                                      .windowNumber = firstScratchNumber,
+                                      .gamesPeriod = swissGamesPeriod,
+                                      .byes = byesShown ? swiss::Byes::Shown : swiss::Byes::Hidden});
+    if (!window)
+        return;
+    const bool standings = entry->view == swiss::SwissView::Standings;
+    window->setWindowTitle(standings ? entry->ageClass : entry->ageClass + "   Spiele-Liste");
+    window->setObjectName("FORM__CH_TURNIER_" + QString::number(openWindowCount()));
+    window->place(window->position() + randomOffset());
 }
 
 void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)

@@ -38,6 +38,9 @@ private:
     void offerDisciplines(QBoxLayout* lists, QBoxLayout* options);
     void show_feld(const QStringList& entry);
 
+    void offerSwissViews(QBoxLayout* lists, QBoxLayout* options);
+    void ch_hinzufuegen(const QString& entry);
+
     display::Hall& m_hall;
     const OfficeProgram m_rlt_ko_ch;
     desktop::ColumnList* m_clickedList = nullptr;

@@ -21,7 +21,9 @@ using desktop::makeLabel;
 
 constexpr QSize smallestSize(193, 155);
 constexpr QSize largestSize(210, 200);
-constexpr QSize openingSize(210, 188);
+// The frame's top stands 210 px above the bottom of the usable screen; a title bar of 31 px, as
+// Windows draws it, leaves 178 for the inside.
+constexpr QSize openingSize(210, 176);
 
 // The background tells the operator that the table hints have been switched.
 constexpr QColor hintsHiddenColor(223, 0, 223);

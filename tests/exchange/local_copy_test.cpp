@@ -1,4 +1,5 @@
 #include "exchange/base_places.h"
+#include "exchange/err_refresh.h"
 #include "exchange/local_copy.h"
 #include "exchange/selection_lists.h"
 #include "support/sandbox.h"
@@ -14,6 +15,50 @@ class LocalCopyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aRefusedCopyIsRetriedAtOnceAndThenCountsAsFailed_data()
+    {
+        QTest::addColumn<QList<Failure::Kind>>("failures");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("kurzvari");
+
+        using enum Failure::Kind;
+        QTest::newRow("first attempt") << QList<Failure::Kind>{} << 1 << 0;
+        QTest::newRow("refused twice") << QList<Failure::Kind>{Denied, Denied} << 3 << 2;
+        QTest::newRow("refused for ever") << QList<Failure::Kind>(150, Denied) << 100 << 100;
+        QTest::newRow("other failure") << QList<Failure::Kind>{Other, Denied} << 1 << 1;
+        QTest::newRow("refused, then other") << QList<Failure::Kind>{Denied, Damaged} << 2 << 2;
+    }
+
+    void aRefusedCopyIsRetriedAtOnceAndThenCountsAsFailed()
+    {
+        QFETCH(QList<Failure::Kind>, failures);
+        int attempts = 0;
+        const int kurzvari = copy_err_t16([&]() -> Status {
+            if (attempts++ < failures.size())
+                return Failure{failures[attempts - 1], "copy.dbf", ""};
+            return Success();
+        });
+        QTEST(attempts, "attempts");
+        QTEST(kurzvari, "kurzvari");
+    }
+
+    void webranaCopiesAListOnlyWhenTheFirstAttemptSucceeds()
+    {
+        const Sandbox sandbox;
+        const QString source = sandbox.exchangeFile("list.dbf");
+        LocalCopy copy("copy.dbf", firstAttemptCopy);
+        putTable(source, makeTable("Name C4", {"one"}));
+
+        QDir().mkdir("copy.dbf");
+        QCOMPARE(copy.update(source), Poll::Failed);
+        QDir().rmdir("copy.dbf");
+        QCOMPARE(copy.update(source), Poll::Updated);
+        QCOMPARE(copy.update(source), Poll::Unchanged);
+        putFile(source, "");
+        QCOMPARE(copy.update(source), Poll::Failed);
+        QCOMPARE(recordsOf(tableAt("copy.dbf")), QStringList{"one"});
+    }
+
     void retriesEachStepOnceAndKeepsTheOldCopy()
     {
         const Sandbox sandbox;

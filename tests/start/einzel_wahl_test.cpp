@@ -96,6 +96,53 @@ private slots:
         QCOMPARE(period(*table, "Timer1"), 0);
     }
 
+    void addsSwissWindowsOneAfterTheOther()
+    {
+        Tavlora tavlora;
+        const QString folder = tavlora.sandbox.exchangeFile("CH-TURNIER/");
+        putTable(folder + "Ext_ch_Ak_Ausw.dbf",
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U18|4|0", "U13|0|0", "Sen|3|1"}));
+        putTable(folder + "Ext_Sen_ru01.dbf",
+                 makeTable("Runde N2, Spiel N3, Nr_a N3, Name_a C9, Nr_b N3, Name_b C9, Sätze N2",
+                           {"1|1|1|Ada|2|Bea|30", "1|0|3|Cleo|0|Freilos|0"}));
+        dbase::Table firstRow = tableAt(display::rowFile(display::RowKind::Swiss, 0));
+        firstRow.append({"Sen       Spiele"});
+        firstRow.set(0, u"freilos_ja", 1);
+        putTable(display::rowFile(display::RowKind::Swiss, 0), firstRow);
+
+        tavlora.pick("Command5", [&tavlora](QDialog& picker) {
+            QCOMPARE(rowsOf(picker, "List1"), desktop::ColumnList::Rows({{"U18       Bilanz", "  5", " "},
+                                                                         {"Sen       Bilanz", "  5", " "},
+                                                                         {"----------------", "", " "},
+                                                                         {"U18       Spiele", "  4", " "},
+                                                                         {"Sen       Spiele", "  4", " "}}));
+            QCOMPARE(child<QCheckBox>(picker, "Check1").text(), "1 od. 2-reihig");
+            click(picker, "Cmd_Hinzu");
+            doubleClickRow(picker, "List1", 2);
+            QCOMPARE(tavlora.displays(), QStringList());
+
+            doubleClickRow(picker, "List1", 0);
+            click(picker, "Check1");
+            clickRow(picker, "List1", 4);
+            click(picker, "Cmd_Hinzu");
+            QVERIFY(picker.isVisible());
+        });
+
+        QCOMPARE(tavlora.displays(), QStringList({"FORM__CH_TURNIER_3", "FORM__CH_TURNIER_4"}));
+        const auto windows = tavlora.window->hall().displays.all();
+        QCOMPARE(windows[0]->windowTitle(), "U18");
+        QCOMPARE(windows[0]->size(), QSize(447, 91));
+        // Two columns side by side; the bye is shown, as the display rows say.
+        QCOMPARE(windows[1]->windowTitle(), "Sen   Spiele-Liste");
+        QCOMPARE(windows[1]->size(), QSize(737, 56));
+        QCOMPARE(windows[1]->board().text("Grid1_Name_b_2"), "Freilos");
+        QCOMPARE(period(*windows[1], "Timer1"), 8000);
+        fire(*windows[1], "Timer1");
+        QCOMPARE(period(*windows[1], "Timer1"), 8280);
+        for (const auto& window : windows)
+            QVERIFY(window->isVisible() && !window->row());
+    }
+
     void addsABracketWhichTheRefreshTimerFollows()
     {
         Tavlora tavlora;

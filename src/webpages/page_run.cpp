@@ -1,0 +1,103 @@
+#include "webpages/page_run.h"
+
+#include "exchange/base_places.h"
+#include "exchange/err_refresh.h"
+#include "exchange/paths.h"
+#include "webpages/html_ko_feld.h"
+#include "webpages/page_text.h"
+
+namespace webpages {
+namespace {
+
+// Each page is first composed in a text of its own in the working folder.
+const QString groupPageText = "_TT_Alternate.txt";
+const QString knockoutPageText = "_TT_Alternate_KO.txt";
+
+/// A page that cannot be replaced, perhaps because the web server holds it, keeps its content and
+/// does not count as written.
+bool replacePage(int block, const QString& text, const QByteArray& bytes)
+{
+    std::ignore = exchange::replaceFile(text, bytes, exchange::Durability::Scratch);
+    return bool(exchange::replaceFile(pagePath(block), bytes, exchange::Durability::Scratch));
+}
+
+std::vector<GroupSection> groupSections(int block, const QString& folder,
+                                        const std::vector<exchange::BasePlace>& basePlaces)
+{
+    std::vector<GroupSection> sections;
+    for (const GroupBlockEntry& entry : readGroupBlock(block)) {
+        if (!exchange::fileExists(groupTableFile(folder, entry.fgruppe)))
+            continue;
+        const QString name = exchange::groupOfTableName(entry.fgruppe);
+        Result<GroupResult> result = auswertung0(folder, entry.fgruppe);
+        sections.push_back({.name = name,
+                            .grsys = entry.grsys,
+                            .result = result ? std::optional(*std::move(result)) : std::nullopt,
+                            .basePlace = exchange::basePlaceOf(basePlaces, name)});
+    }
+    return sections;
+}
+
+std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEntry>& entries,
+                                              const exchange::DrawTable& draws)
+{
+    std::vector<KnockoutSection> sections;
+    for (const KnockoutBlockEntry& entry : entries) {
+        const exchange::Draw& draw = draws.discipline(entry.fdisz);
+        if (drawnSize(draw))
+            sections.push_back({entry.fbemerkung, draw});
+    }
+    return sections;
+}
+
+} // namespace
+
+bool RunOutcome::wrotePages() const
+{
+    return std::ranges::any_of(shown, [](std::optional<bool> page) { return page.value_or(false); });
+}
+
+RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& options)
+{
+    exchange::updateBasePlaces(m_basePlaces, paths.extern_path);
+    RunOutcome outcome;
+    if (!paths.extern_path.isEmpty())
+        writeGroupPages(paths.extern_path, options, outcome);
+    ko_feld_erzeugen(paths.extern_path_2, options, outcome);
+    return outcome;
+}
+
+void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome)
+{
+    const std::vector<exchange::BasePlace> basePlaces =
+        exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
+    for (int block = 1; block <= blocksOfAKind; ++block) {
+        const std::vector<GroupSection> sections = groupSections(block, folder, basePlaces);
+        const QByteArray page = html_Tabellen(sections, {options.auto_refresh, options.button_link});
+        outcome.shown[block - 1] = replacePage(block, groupPageText, page) && !sections.empty();
+    }
+}
+
+void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options, RunOutcome& outcome)
+{
+    const QString path = exchange::inFolder(folder, exchange::drawTableFile);
+    if (!exchange::fileExists(path))
+        return;
+    const Result<exchange::DrawTable> draws = exchange::err_refresh(path).then(exchange::parseDrawTable);
+    if (!draws)
+        return;
+
+    for (int block = blocksOfAKind + 1; block <= blockCount; ++block) {
+        const std::vector<KnockoutBlockEntry> entries = readKnockoutBlock(block);
+        if (entries.empty()) {
+            std::ignore = exchange::replaceFile(pagePath(block), knockoutPlaceholderPage(),
+                                                exchange::Durability::Scratch);
+            continue;
+        }
+        const std::vector<KnockoutSection> sections = knockoutSections(entries, *draws);
+        const QByteArray page = html_ko_Feld(sections, options.auto_refresh);
+        outcome.shown[block - 1] = replacePage(block, knockoutPageText, page) && !sections.empty();
+    }
+}
+
+} // namespace webpages
