@@ -130,9 +130,9 @@ void TischBelegung::setAlwaysOnTop(bool on)
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
         return;
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    setWindowFlag(Qt::WindowStaysOnTopHint, on); // hides the window
     if (shown)
-        show();
+        place(position());
 }
 
 /// Grid g shows the records from g × rows on; the last grid all that are left.
