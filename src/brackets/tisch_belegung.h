@@ -15,6 +15,10 @@ int occupationRowHeight(bool umpires);
 /// columns. It shows its copy of the KO program's list, polls both of the program's tables every
 /// 4 s and comes to the front at every poll, except while the arranger is open. It keeps its name
 /// `tischbelegung` for its whole life.
+///
+///     auto* window = hall.displays.open<TischBelegung>(hall, columns);
+///     window->setRow(row);
+///     window->place(position); // then its height and width place the next windows of the row
 class TischBelegung : public display::DisplayWindow {
     Q_OBJECT
 
