@@ -126,7 +126,7 @@ QWidget* Gruppe_Ko_Html::makePage(Page& page, BlockKind kind)
 {
     const bool groups = kind == BlockKind::Groups;
     const QString things = groups ? "Gruppen" : "Diszipline";
-    const QList<int> narrow = groups ? QList{2} : QList{3, 3};
+    const QList<int> narrow = groups ? QList{2} : QList{3, 5};
     auto* widget = new QWidget(this);
     widget->setObjectName(groups ? "Page_RLT" : "Page_KO");
 

@@ -31,6 +31,8 @@ constexpr QColor updatedColor(255, 47, 47);
 constexpr QColor updateOffColor(81, 81, 81);
 constexpr QColor shownCaption(255, 0, 0);
 constexpr QColor emptyCaption(0, 0, 0);
+/// Keeps both captions readable under a dark desktop theme as well.
+constexpr QColor pageButtonFace(236, 236, 236);
 
 constexpr std::chrono::milliseconds updateLampTime{1500};
 constexpr std::chrono::milliseconds autoRefreshNoteTime{800};
@@ -211,7 +213,7 @@ QPushButton* Haupt_Form::makePageButton(int block)
         makeButton(this, {QString("Cmd_URL_%1").arg(block), QString::number(block), pageTip(block)},
                    [this, block] { openPage(block); });
     button->setFixedSize(26, 24);
-    paintCaption(button, emptyCaption);
+    paintButton(button, pageButtonFace);
     m_pageButtons << button;
     return button;
 }
