@@ -84,6 +84,7 @@ Gruppe_Ko_Html::Gruppe_Ko_Html(Haupt_Form& oHaupt)
 
     const Paths& paths = oHaupt.paths();
     m_pages = new QTabWidget(this);
+    m_pages->setObjectName("PageFrame1");
     m_pages->addTab(makePage(*m_groups, BlockKind::Groups), "RLT - Gruppen");
     m_pages->addTab(makePage(*m_knockouts, BlockKind::Knockout), "KO - Diszipline");
 
