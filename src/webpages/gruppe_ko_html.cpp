@@ -121,7 +121,12 @@ Gruppe_Ko_Html::Gruppe_Ko_Html(Haupt_Form& oHaupt)
     resize(sizeHint().expandedTo({720, 560}));
 }
 
-Gruppe_Ko_Html::~Gruppe_Ko_Html() = default;
+Gruppe_Ko_Html::~Gruppe_Ko_Html()
+{
+    // The lists outlive the pages by a moment, and may still take the focus.
+    m_groups->mover->disconnect(this);
+    m_knockouts->mover->disconnect(this);
+}
 
 QWidget* Gruppe_Ko_Html::makePage(Page& page, BlockKind kind)
 {
