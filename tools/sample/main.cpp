@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() != 2)
         return fail("usage: sample_settings tavlora|podiva|webrana EXCHANGE");
-    const QString program = arguments[0];
+    const QString& program = arguments[0];
     const QString exchange = QDir(arguments[1]).absolutePath();
 
     if (program != "tavlora" && program != "podiva" && program != "webrana")
