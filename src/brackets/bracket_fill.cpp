@@ -155,8 +155,9 @@ public:
         const DrawRecord& match = m_draw.record(records);
         const QColor colour = colourOf(match.winner, theme::softText);
         const auto loserOf = [&](int final) {
-            const QString name =
-                m_draw.record(final).winner.hasText() ? m_draw.loserOf(final).winner.text : QString();
+            const QString name = m_draw.record(final).winner.hasText()
+                                     ? m_draw.loserOf(final).winner.text.trimmed()
+                                     : QString();
             return Shown{name, colour};
         };
         box.first = loserOf(records / 4);
@@ -166,8 +167,8 @@ public:
             box.winner = {"< Tisch " + match.table, theme::tableCall};
             box.result.clear();
         } else {
-            box.winner = {match.winner.text, theme::softText};
-            box.result = match.result;
+            box.winner = {match.winner.text.trimmed(), theme::softText};
+            box.result = match.result.trimmed();
         }
     }
 
@@ -175,14 +176,14 @@ private:
     void entry(int k, const DrawEntry& entry)
     {
         Shown& label = m_face.names[k];
-        label.text = entry.text;
+        label.text = entry.text.trimmed();
         label.color = colourOf(entry, theme::text);
     }
 
     Shown& winner(int k, const DrawRecord& record)
     {
         Shown& label = m_face.names[k];
-        label = {record.winner.text, colourOf(record.winner, theme::text), m_options.namePoints};
+        label = {record.winner.text.trimmed(), colourOf(record.winner, theme::text), m_options.namePoints};
         return label;
     }
 

@@ -234,8 +234,8 @@ void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)
     } else {
         for (const exchange::DisciplineEntry& entry :
              exchange::offeredDisciplines(display::copiedDisciplines(), folder))
-            rows << QStringList{entry.title, QString::number(entry.fieldSize).rightJustified(3), " ",
-                                entry.code};
+            rows << QStringList{entry.title.trimmed(), QString::number(entry.fieldSize).rightJustified(3),
+                                " ", entry.code};
         QStringList shown;
         for (const auto& window : m_hall.displays.all<brackets::KoFeld>()) {
             const QString name = window->objectName().toUpper();
