@@ -9,8 +9,6 @@ namespace {
 
 namespace theme = desktop::theme;
 using display::Align;
-using display::Line;
-using display::Panel;
 using display::Text;
 
 constexpr int captionHeight = 12;
@@ -129,12 +127,17 @@ private:
         const int join = (from + winner.left()) / 2;
         const QString name =
             qualified(block.container, QChar(char(block.part)) + QString("V%1").arg(match.winner));
+        // The rounds after the first carry more weight: they lead to the places.
+        const int width = match.winner - match.upper > 1 ? 3 : 2;
         m_board.lines.push_back(
-            {name, QPolygon({QPoint(from, upper.center().y()), QPoint(join, upper.center().y()),
-                             QPoint(join, lower.center().y()), QPoint(from, lower.center().y())})});
+            {name,
+             QPolygon({QPoint(from, upper.center().y()), QPoint(join, upper.center().y()),
+                       QPoint(join, lower.center().y()), QPoint(from, lower.center().y())}),
+             theme::connector, width});
         m_board.lines.push_back(
             {name + "_Sieger",
-             QPolygon({QPoint(join, winner.center().y()), QPoint(winner.left() - 1, winner.center().y())})});
+             QPolygon({QPoint(join, winner.center().y()), QPoint(winner.left() - 1, winner.center().y())}),
+             theme::connector, width});
     }
 
     QRect captionBox(const Caption& caption, const SlotPlace& slot, const Block& block) const

@@ -128,7 +128,7 @@ std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle
 FinalRound top24B()
 {
     FinalRound round{FinalKind::Top24B, "Ext_Top24_KO.dbf", {632, 900}, "Spezielles TOP 24  KO-System", 1010};
-    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 19, .namePoints = 9};
+    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 21, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Label1", "Label2");
     return round;
 }
@@ -167,7 +167,7 @@ std::vector<Block> twoRoundsOf8(const Geometry& geometry, const std::vector<Bloc
 FinalRound rounds8()
 {
     FinalRound round{FinalKind::Rounds8, "Ext_KO_Hpt8_Tro8.dbf", {514, 770}, "KO-Haupt -/Trostrunde", 1040};
-    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 21, .namePoints = 9};
+    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;
     for (const auto& [container, title] : {std::pair("Cont_Haupt", "Label3"), {"Cont_Trost", "Label2"}}) {
@@ -184,7 +184,7 @@ FinalRound combined8()
 {
     FinalRound round{
         FinalKind::Combined8, "Ext_KO_Haupt_Trost.dbf", {515, 795}, "KO-Haupt -/Trostrunde", 1030};
-    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 21, .namePoints = 9};
+    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     const std::vector<int> winnersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;

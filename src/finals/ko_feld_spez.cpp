@@ -2,6 +2,7 @@
 
 #include "desktop/lamp.h"
 #include "display/board_controls.h"
+#include "exchange/paths.h"
 #include "finals/bracket_geometry.h"
 #include "finals/choice_picture.h"
 #include "finals/option_group.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace theme = desktop::theme;
 using display::Align;
-using display::Text;
 
 constexpr int controlsTop = 8;
 constexpr int controlsHeight = 26;
@@ -149,7 +149,7 @@ void Form_KO_Feld_Spez::addSwitches(int left)
 
 QString Form_KO_Feld_Spez::tablePath() const
 {
-    return m_extern_path + '\\' + m_round.table;
+    return exchange::inFolder(m_extern_path, m_round.table);
 }
 
 void Form_KO_Feld_Spez::feld_anzeigen()
@@ -221,7 +221,7 @@ void Form_KO_Feld_Spez::top_refresh()
 
     // The places name the players from the copy of their table, which follows its own changes.
     if (m_round.kind == FinalKind::Top24A && outcome != exchange::Poll::Missing) {
-        const QString players = m_extern_path + '\\' + exchange::top24aPlayersFile;
+        const QString players = exchange::inFolder(m_extern_path, exchange::top24aPlayersFile);
         if (m_players.update(players) == exchange::Poll::Updated)
             draw();
     }

@@ -233,6 +233,11 @@ private slots:
                  "Lea|Lea|3:2|Ute||weiblich");
         QCOMPARE(colourOf(window, "Ueberschrift"), "#ff8040");
         QCOMPARE(child(window, "Option_M_W").palette().window().color(), QColor(255, 128, 64));
+
+        QStringList widths;
+        for (const QString name : {"RV2", "RV4", "RV16", "SV4", "PV2", "PV26", "PV28"})
+            widths << QString::number(std::ranges::find(board.lines, name, &display::Line::name)->width);
+        QCOMPARE(widths.join(' '), "2 3 3 3 2 2 3");
     }
 
     void pollsRedrawsOnChangeAndRetriesAFailedRead()
@@ -266,6 +271,17 @@ private slots:
         window.setOption_ob_un(1);
         QCOMPARE(textsOf(window.board(), {"R1", "Cont_R.E2"}), "Mia|");
         QCOMPARE(period(window, "Timer1"), 8000);
+    }
+
+    void withoutAnExchangeFolderShowsTheRedLamp()
+    {
+        Fixture f;
+        f.hall.state.extern_path.clear();
+        Form_KO_Feld_Spez& window = f.open(FinalKind::Top24A);
+        QCOMPARE(window.tablePath(), "");
+        window.setRefreshPeriod(5s);
+        QCOMPARE(tick(window), "red 2000");
+        QCOMPARE(window.board().text("List1_1_1"), ""); // the list stays empty until a table is read
     }
 
     void pollsAtTheKindsPeriod_data()
