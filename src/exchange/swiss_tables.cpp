@@ -89,8 +89,6 @@ Result<std::vector<SwissParticipant>> parseParticipants(const dbase::Table& tabl
     const Column name = fields.required(u"Name");
     const Column club = fields.required(u"Verein");
     const Column ageClass = fields.required(u"AK");
-    const Column absent = fields.optional(u"fehlt");
-    const Column bye = fields.optional(u"Freilos");
     const Column wins = fields.required(u"P_plus");
     const Column losses = fields.required(u"P_minus");
     const Column sets = fields.required(u"S_dif");
@@ -115,8 +113,6 @@ Result<std::vector<SwissParticipant>> parseParticipants(const dbase::Table& tabl
                              .name = record.trimmed(name),
                              .club = record.trimmed(club),
                              .ageClass = record.text(ageClass),
-                             .absent = record.trimmed(absent),
-                             .bye = record.trimmed(bye),
                              .stored = {record.number(wins), record.number(losses), record.number(sets),
                                         record.number(balls), withoutPadding(record.text(balance)),
                                         record.number(buchholz), record.number(fineBuchholz)}});

@@ -45,15 +45,13 @@ struct SwissTotals {
     bool operator==(const SwissTotals&) const = default;
 };
 
+/// The marks of absence and bye take no part: a round counts only by what its fields hold.
 struct SwissParticipant {
     int record = 0; ///< its index in the table
     int number = 0;
     QString name;     ///< trimmed
     QString club;     ///< trimmed
     QString ageClass; ///< as stored, at the field's full width
-    // As the CH program writes them, trimmed.
-    QString absent;
-    QString bye;
     /// What the CH program stored; they rank the class before its first round.
     SwissTotals stored;
     /// From round 1 on, as many as the table has fields for.

@@ -9,8 +9,6 @@ namespace {
 
 namespace theme = desktop::theme;
 using display::Align;
-using display::Line;
-using display::Panel;
 using display::Text;
 
 constexpr int captionHeight = 12;
@@ -42,7 +40,7 @@ public:
     void addBlocks(const std::vector<Caption>& captions)
     {
         for (size_t i = 0; i < m_shapes.size(); ++i)
-            addBlock(m_round.blocks[i], m_shapes[i], decidingSlots(captions));
+            addBlock(m_round.blocks[i], m_shapes[i], captions);
     }
 
     void addCaptions(const std::vector<Caption>& captions, const std::map<QString, QColor>& grounds)
@@ -83,9 +81,16 @@ private:
         return cells;
     }
 
-    void addBlock(const Block& block, const BlockShape& shape, const std::set<QString>& deciding)
+    void addBlock(const Block& block, const BlockShape& shape, const std::vector<Caption>& captions)
     {
-        m_board.panels.push_back({"Feld_" + shape.cells.front().label, shape.area.adjusted(-4, -4, 4, 4),
+        const std::set<QString> deciding = decidingSlots(captions);
+        QRect area = shape.area;
+        for (const Caption& caption : captions) {
+            const auto found = m_slots.find(caption.slot);
+            if (found != m_slots.end() && found->second.block == &block)
+                area |= captionBox(caption, *found->second.slot, block);
+        }
+        m_board.panels.push_back({"Feld_" + shape.cells.front().label, area.adjusted(-4, -4, 4, 4),
                                   theme::stripe, 6, theme::grid});
         const QChar part(char(block.part));
         for (const SlotMatch& match : shape.matches)
@@ -122,12 +127,17 @@ private:
         const int join = (from + winner.left()) / 2;
         const QString name =
             qualified(block.container, QChar(char(block.part)) + QString("V%1").arg(match.winner));
+        // The rounds after the first carry more weight: they lead to the places.
+        const int width = match.winner - match.upper > 1 ? 3 : 2;
         m_board.lines.push_back(
-            {name, QPolygon({QPoint(from, upper.center().y()), QPoint(join, upper.center().y()),
-                             QPoint(join, lower.center().y()), QPoint(from, lower.center().y())})});
+            {name,
+             QPolygon({QPoint(from, upper.center().y()), QPoint(join, upper.center().y()),
+                       QPoint(join, lower.center().y()), QPoint(from, lower.center().y())}),
+             theme::connector, width});
         m_board.lines.push_back(
             {name + "_Sieger",
-             QPolygon({QPoint(join, winner.center().y()), QPoint(winner.left() - 1, winner.center().y())})});
+             QPolygon({QPoint(join, winner.center().y()), QPoint(winner.left() - 1, winner.center().y())}),
+             theme::connector, width});
     }
 
     QRect captionBox(const Caption& caption, const SlotPlace& slot, const Block& block) const

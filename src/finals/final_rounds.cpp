@@ -94,44 +94,41 @@ FinalRound top24A()
     return round;
 }
 
-/// The Top 24 B and a round of 16 share one bracket: places 1 to 8 above, 9 to 16 below.
+/// The Top 24 B and a round of 16 share one bracket: places 1 to 8 above, 9 to 16 below, each
+/// knockout with its placement matches under it.
 std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle, const QString& lowerTitle)
 {
     constexpr int gap = 18;
-    std::vector<Block> upper = {block(Part::A, 1, 31, {}, groupPlaceWidth, upperTitle)};
-    int next = stackDown(upper, {margin, bracketsTop}, gap, geometry);
-    std::vector<Block> upperFour = {block(Part::Places, 25, 31)};
-    stackDown(upperFour, {margin + groupPlaceWidth, next}, gap, geometry);
-    std::vector<Block> upperPairs = {block(Part::Places, 1, 3), block(Part::Places, 9, 11)};
-    next = std::max(next + 100,
-                    stackDown(upperPairs,
-                              {margin + groupPlaceWidth + widthOf(upperFour[0], geometry) + 24, next}, gap,
-                              geometry));
-
-    std::vector<Block> lower = {
-        block(Part::B, 1, 31, {2, 6, 10, 14, 18, 22, 26, 30}, pairingWidth, lowerTitle)};
-    const int lowerTop = next + 4;
-    next = stackDown(lower, {margin, lowerTop}, gap, geometry);
-    std::vector<Block> lowerPair = {block(Part::Places, 5, 7)};
-    stackDown(lowerPair,
-              {margin + widthOf(lower[0], geometry) + 24, lowerTop + titleHeight + 2 * geometry.rowPitch},
-              gap, geometry);
-    std::vector<Block> lowerFour = {block(Part::Places, 33, 39)};
-    stackDown(lowerFour, {margin + groupPlaceWidth, next}, gap, geometry);
-    std::vector<Block> lowerLastPair = {block(Part::Places, 13, 15)};
-    stackDown(lowerLastPair, {margin + groupPlaceWidth + widthOf(lowerFour[0], geometry) + 24, next}, gap,
-              geometry);
-
+    // Under a pair's last result there may stand a short form of its places.
+    constexpr int pairGap = 30;
+    const std::vector<int> losersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
+    const std::array<Block, 2> knockouts = {
+        block(Part::A, 1, 31, {}, groupPlaceWidth, upperTitle),
+        block(Part::B, 1, 31, losersOfTheOpening, pairingWidth, lowerTitle)};
+    const std::array<std::array<int, 4>, 2> placeBlocks = {{{25, 31, 1, 9}, {33, 39, 5, 13}}};
     std::vector<Block> blocks;
-    for (const auto* each : {&upper, &upperFour, &upperPairs, &lower, &lowerPair, &lowerFour, &lowerLastPair})
-        append(blocks, *each);
+    int top = bracketsTop;
+    for (size_t i = 0; i < knockouts.size(); ++i) {
+        std::vector<Block> knockout = {knockouts[i]};
+        const int next = stackDown(knockout, {margin, top}, gap, geometry);
+        const auto [fourFirst, fourLast, pairFirst, otherPairFirst] = placeBlocks[i];
+        std::vector<Block> four = {block(Part::Places, fourFirst, fourLast)};
+        const int belowFour = stackDown(four, {margin + groupPlaceWidth, next}, gap, geometry);
+        std::vector<Block> pairs = {block(Part::Places, pairFirst, pairFirst + 2),
+                                    block(Part::Places, otherPairFirst, otherPairFirst + 2)};
+        const int pairsLeft = margin + groupPlaceWidth + widthOf(four[0], geometry) + 24;
+        top = std::max(belowFour, stackDown(pairs, {pairsLeft, next}, pairGap, geometry));
+        append(blocks, knockout);
+        append(blocks, four);
+        append(blocks, pairs);
+    }
     return blocks;
 }
 
 FinalRound top24B()
 {
     FinalRound round{FinalKind::Top24B, "Ext_Top24_KO.dbf", {632, 900}, "Spezielles TOP 24  KO-System", 1010};
-    round.geometry = {.nameWidth = 84, .columnStep = 92, .rowPitch = 20, .namePoints = 9};
+    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 21, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Label1", "Label2");
     return round;
 }
@@ -140,7 +137,7 @@ FinalRound rounds16()
 {
     FinalRound round{
         FinalKind::Rounds16, "Ext_KO_Haupt_Trost.dbf", {633, 850}, "KO-Haupt -/Trostrunde", 1020};
-    round.geometry = {.nameWidth = 84, .columnStep = 92, .rowPitch = 20, .namePoints = 9};
+    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 19, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Lbl_Platz_1_8", "Lbl_Platz_9_16");
     return round;
 }
@@ -155,10 +152,10 @@ std::vector<Block> twoRoundsOf8(const Geometry& geometry, const std::vector<Bloc
         std::vector<Block> knockout = {knockouts[i]};
         const int next = stackDown(knockout, {margin, top}, 14, geometry);
         std::vector<Block> four = {placeBlocks[i].front()};
-        const int belowFour = stackDown(four, {margin + groupPlaceWidth, next}, 14, geometry);
+        const int belowFour = stackDown(four, {margin, next}, 14, geometry);
         std::vector<Block> pairs(placeBlocks[i].begin() + 1, placeBlocks[i].end());
-        const int belowPairs = stackDown(
-            pairs, {margin + groupPlaceWidth + widthOf(four[0], geometry) + 24, next}, 16, geometry);
+        const int belowPairs =
+            stackDown(pairs, {margin + widthOf(four[0], geometry) + 16, next}, 16, geometry);
         top = std::max(belowFour, belowPairs) + 14;
         append(blocks, knockout);
         append(blocks, four);
@@ -170,7 +167,7 @@ std::vector<Block> twoRoundsOf8(const Geometry& geometry, const std::vector<Bloc
 FinalRound rounds8()
 {
     FinalRound round{FinalKind::Rounds8, "Ext_KO_Hpt8_Tro8.dbf", {514, 770}, "KO-Haupt -/Trostrunde", 1040};
-    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 21, .namePoints = 9};
+    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;
     for (const auto& [container, title] : {std::pair("Cont_Haupt", "Label3"), {"Cont_Trost", "Label2"}}) {
@@ -187,7 +184,7 @@ FinalRound combined8()
 {
     FinalRound round{
         FinalKind::Combined8, "Ext_KO_Haupt_Trost.dbf", {515, 795}, "KO-Haupt -/Trostrunde", 1030};
-    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 21, .namePoints = 9};
+    round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     const std::vector<int> winnersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;

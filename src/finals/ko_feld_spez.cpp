@@ -2,6 +2,7 @@
 
 #include "desktop/lamp.h"
 #include "display/board_controls.h"
+#include "exchange/paths.h"
 #include "finals/bracket_geometry.h"
 #include "finals/choice_picture.h"
 #include "finals/option_group.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace theme = desktop::theme;
 using display::Align;
-using display::Text;
 
 constexpr int controlsTop = 8;
 constexpr int controlsHeight = 26;
@@ -78,6 +78,11 @@ Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
 {
     setWindowTitle(m_round.caption);
     setFullSize(m_round.size);
+    // Until a draw finds the table, the results show their design text.
+    if (kind == FinalKind::Rounds8) {
+        for (const QString& label : labelsOf(kind).results)
+            m_picture.results[label] = "ohne";
+    }
     m_lampTimer->setSingleShot(true);
     addControls();
     draw();
@@ -144,7 +149,7 @@ void Form_KO_Feld_Spez::addSwitches(int left)
 
 QString Form_KO_Feld_Spez::tablePath() const
 {
-    return m_extern_path + '\\' + m_round.table;
+    return exchange::inFolder(m_extern_path, m_round.table);
 }
 
 void Form_KO_Feld_Spez::feld_anzeigen()
@@ -216,7 +221,7 @@ void Form_KO_Feld_Spez::top_refresh()
 
     // The places name the players from the copy of their table, which follows its own changes.
     if (m_round.kind == FinalKind::Top24A && outcome != exchange::Poll::Missing) {
-        const QString players = m_extern_path + '\\' + exchange::top24aPlayersFile;
+        const QString players = exchange::inFolder(m_extern_path, exchange::top24aPlayersFile);
         if (m_players.update(players) == exchange::Poll::Updated)
             draw();
     }

@@ -7,12 +7,11 @@
 #include "exchange/draw_table.h"
 #include "exchange/paths.h"
 #include "standings/tabelle16.h"
-#include "swiss/form_bilanz1.h"
-#include "swiss/form_ch_spiele2.h"
-#include "swiss/swiss_entry.h"
+#include "swiss/open_swiss_view.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QRandomGenerator>
 
 namespace start {
@@ -188,7 +187,10 @@ void Einzel_Wahl::offerSwissViews(QBoxLayout* lists, QBoxLayout* options)
     if (!classes.empty())
         rows << QStringList{swiss::separatorLine, "", " "};
     addEntries(SwissView::Games);
-    addList(lists, "List1", 3)->setRows(rows);
+    ColumnList* list = addList(lists, "List1", 3);
+    // The entries are texts of fixed width, whose second words stand one below the other.
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setRows(rows);
 
     m_option = desktop::makeCheckBox(this, {"Check1", "1 od. 2-reihig", "Häckchen = 1-Reihig"});
     m_option->setChecked(true);
@@ -205,24 +207,16 @@ void Einzel_Wahl::ch_hinzufuegen(const QString& entryText)
     const Result<dbase::Table> firstRow = exchange::readTable(display::rowFile(display::RowKind::Swiss, 0));
     const bool byesShown =
         firstRow && !firstRow->isEmpty() && (*firstRow)[0].number(firstRow->column(u"freilos_ja")) != 0;
-    const bool oneColumn = m_option->isChecked();
-
-    display::DisplayWindow* window = nullptr;
-    if (entry->view == swiss::SwissView::Standings) {
-        auto* standings = m_hall.displays.open<swiss::Form_Bilanz>(
-            m_hall, entry->ageClass, oneColumn ? swiss::StandingsGrids::One : swiss::StandingsGrids::Two);
-        if (!standings->open(firstScratchNumber))
-            return;
-        standings->setWindowTitle(entry->ageClass);
-        window = standings;
-    } else {
-        auto* games = m_hall.displays.open<swiss::Form_Spiele>(
-            m_hall, entry->ageClass, oneColumn ? swiss::GamesLayout::Stacked : swiss::GamesLayout::SideBySide,
-            swissGamesPeriod, byesShown ? swiss::Byes::Shown : swiss::Byes::Hidden);
-        games->open(firstScratchNumber);
-        games->setWindowTitle(entry->ageClass + "   Spiele-Liste");
-        window = games;
-    }
+    display::DisplayWindow* window =
+        swiss::openSwissView(m_hall, {.entry = *entry,
+                                      .oneColumn = m_option->isChecked(),
+                                      .windowNumber = firstScratchNumber,
+                                      .gamesPeriod = swissGamesPeriod,
+                                      .byes = byesShown ? swiss::Byes::Shown : swiss::Byes::Hidden});
+    if (!window)
+        return;
+    const bool standings = entry->view == swiss::SwissView::Standings;
+    window->setWindowTitle(standings ? entry->ageClass : entry->ageClass + "   Spiele-Liste");
     window->setObjectName("FORM__CH_TURNIER_" + QString::number(openWindowCount()));
     window->place(window->position() + randomOffset());
 }
@@ -240,8 +234,8 @@ void Einzel_Wahl::offerDisciplines(QBoxLayout* lists, QBoxLayout* options)
     } else {
         for (const exchange::DisciplineEntry& entry :
              exchange::offeredDisciplines(display::copiedDisciplines(), folder))
-            rows << QStringList{entry.title, QString::number(entry.fieldSize).rightJustified(3), " ",
-                                entry.code};
+            rows << QStringList{entry.title.trimmed(), QString::number(entry.fieldSize).rightJustified(3),
+                                " ", entry.code};
         QStringList shown;
         for (const auto& window : m_hall.displays.all<brackets::KoFeld>()) {
             const QString name = window->objectName().toUpper();

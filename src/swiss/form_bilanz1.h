@@ -24,8 +24,6 @@ public:
     /// participants: then the window has closed itself.
     [[nodiscard]] bool open(int windowNumber);
 
-    const QString& ageClass() const { return m_altersklasse; }
-
     /// Delays the next refresh only: every refresh sets the window's own period again.
     void setRefreshPeriod(std::chrono::seconds period) override;
 

@@ -4,6 +4,7 @@
 #include "swiss/window_number.h"
 
 namespace swiss {
+
 Form_Spiele::Form_Spiele(display::Hall& hall, const QString& altersklasse, GamesLayout vert_horz,
                          std::chrono::seconds spinvalue, Byes freilosanzeige)
     : DisplayWindow("Form_Spiele"),

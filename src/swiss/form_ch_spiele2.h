@@ -30,8 +30,6 @@ public:
     /// carry `windowNumber`.
     void open(int windowNumber);
 
-    const QString& ageClass() const { return m_altersklasse; }
-
     /// Delays the next fill only: every fill sets the window's own period again.
     void setRefreshPeriod(std::chrono::seconds period) override;
 

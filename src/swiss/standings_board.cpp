@@ -80,6 +80,10 @@ display::Board standingsBoard(const Standings& standings, StandingsGrids grids, 
     const qsizetype split = std::min<qsizetype>(rows, texts.size());
     addGrid(board, {"Grid1", left, columns}, QList(texts.first(split)));
     addGrid(board, {"Grid2", left.translated(secondGridLeft, 0), columns}, QList(texts.sliced(split)));
+    // In the pixel between the grids, so that the two halves do not read as one wide row.
+    board.lines.push_back({"Trennlinie",
+                           QPolygon({QPoint(gridWidth, 0), QPoint(gridWidth, board.size.height() - 1)}),
+                           theme::connector, 1});
     return board;
 }
 

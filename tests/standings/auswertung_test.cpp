@@ -24,6 +24,14 @@ const QString ringOfFive =
 const QString fourLevel = "CA 3:1, CB 3:0, DC 3:1, DB 3:1, AD 3:0, BA 3:1, "
                           "CE 3:2, FC 3:2, DE 3:0, FD 3:2, AE 3:1, AF 3:1, BE 3:0, BF 3:0";
 
+// A beat B 3:0, B beat C 3:1, C beat A 3:2: the mini set differences are 2, -1 and -1, and of the
+// level pair B beat C. D and E level the three on the overall keys.
+const QString circleWithALatePair = "AB 3:0, BC 3:1, CA 3:2, AD 3:2, EA 3:0, BD 3:1, EB 3:2, CD 3:1, EC 3:2";
+
+// C beat A and B; A and B have not met, so both have no win among the three.
+const QString levelPairOnWins =
+    "CA 3:0, CB 3:2, DC 3:1, EC 3:1, AD 3:0, AE 3:2, FA 3:2, BD 3:2, BE 3:2, FB 3:2";
+
 } // namespace
 
 class AuswertungTest : public QObject {
@@ -58,17 +66,11 @@ private slots:
         QTest::newRow("circle with a level pair")
             << "CB 3:0, BA 3:1, AC 3:2, DC 3:0, EC 3:1, DB 3:2, EB 3:2, DA 3:2, EA 3:2, CF 3:2, BF 3:2, AF 3:2"
             << "D E C2 B2 A-2 F";
-        // A beat B 3:0, B beat C 3:1, C beat A 3:2: the mini set differences are 2, -1 and -1, and
-        // of the level pair B beat C. D and E level the three on the overall keys.
-        QTest::newRow("circle with a level pair after the first")
-            << "AB 3:0, BC 3:1, CA 3:2, AD 3:2, EA 3:0, BD 3:1, EB 3:2, CD 3:1, EC 3:2"
-            << "E A2 B2 C-2 D";
+        QTest::newRow("circle with a level pair after the first") << circleWithALatePair << "E A2 B2 C-2 D";
         QTest::newRow("circle of different sums")
             << "CB 3:0, BA 3:0, AC 3:2, CD 3:2, BD 3:1, AD 3:0, EC 3:1, EB 3:2, EA 3:2, CF 3:1, BF 3:1, AF 3:0"
             << "E C2 B0 A-2 D F";
-        QTest::newRow("three, a level pair on wins")
-            << "CA 3:0, CB 3:2, DC 3:1, EC 3:1, AD 3:0, AE 3:2, FA 3:2, BD 3:2, BE 3:2, FB 3:2"
-            << "F C2 B0 A0 E D";
+        QTest::newRow("three, a level pair on wins") << levelPairOnWins << "F C2 B0 A0 E D";
         QTest::newRow("three, different wins")
             << "CB 3:2, CA 3:2, BA 3:2, DC 3:2, EC 3:2, BD 3:2, FB 3:2, AD 3:2, AE 3:2"
             << "C2 B1 A0 F E D";
@@ -102,6 +104,14 @@ private slots:
         QCOMPARE(recordsOf(table)[2], "2|Name B|1|1|4|4|0|1|3|Verein B|Bez B|0|8|1|0|0|0|0|0|0|7");
         QCOMPARE(recordsOf(table, {"LfdNr", "dV_K"}).join(' '), "5|7 7|7 2|8 1|8 3|8 4|9 6|9");
         QCOMPARE(recordsOf(sortedTable(standings, PlayerDetail::InternalNumber), {"InterneNr"})[0], "Nr E");
+
+        // The third of a circle, or of a run in which two are level on wins, has no deciding figure.
+        const QStringList keys = {"LfdNr", "p_1", "s_d", "dVergl"};
+        QCOMPARE(
+            recordsOf(sortedTable(evaluate(circleWithALatePair), PlayerDetail::District), keys).join(' '),
+            "5|0|0| 1|2|0| 2|-1|2|2 3|-1|-2|-2 4|0|0|");
+        QCOMPARE(recordsOf(sortedTable(evaluate(levelPairOnWins), PlayerDetail::District), keys).join(' '),
+                 "6|0|0| 3|2|0| 2|0|-1|0 1|0|-3|0 5|0|0| 4|0|0|");
     }
 };
 

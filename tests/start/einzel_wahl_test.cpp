@@ -1,5 +1,7 @@
+#include "brackets/ko_feld.h"
 #include "desktop/column_list.h"
 #include "standings/tabelle16.h"
+#include "support/draws.h"
 #include "support/groups.h"
 #include "support/tables.h"
 #include "tavlora.h"
@@ -139,6 +141,70 @@ private slots:
         QCOMPARE(period(*windows[1], "Timer1"), 8280);
         for (const auto& window : windows)
             QVERIFY(window->isVisible() && !window->row());
+    }
+
+    void addsABracketWhichTheRefreshTimerFollows()
+    {
+        Tavlora tavlora;
+        putTable(tavlora.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C20, Feld N2, akt L1",
+                           {"E_A|Herren A|16|T", "E_B|Damen A|16|T", "E_C|Aus|32|F", "E_D|Jugend|0|T",
+                            "E_E|Senioren|64|T"}));
+        tavlora.pick("Cmd_KO_Feld", [](QDialog& picker) { QVERIFY(rowsOf(picker, "List1").isEmpty()); });
+        QCOMPARE(
+            tavlora.boxes.takeTexts(),
+            QStringList{"|Keine KO-Daten in '\\Quendrix' Verzeichnis.\n\nVermutlich wurde das KO-Programm "
+                        "noch nicht gestartet ! (ab Version 3.2)|1000"});
+
+        support::DrawBuilder byes("E_A", 16);
+        for (int m = 1; m <= 16; m += 2) {
+            byes[m].spi = "P" + QString::number(m);
+            byes[m].lfd_nr = m;
+        }
+        dbase::Table draw = byes.table();
+        support::DrawBuilder pair("E_B", 16);
+        pair[15].lfd_nr = pair[16].lfd_nr = 1;
+        pair.appendTo(draw);
+        putTable(tavlora.sandbox.exchangeFile("_Ext_Zeit.dbf"), draw);
+        tavlora.pick("Cmd_KO_Feld", [](QDialog& picker) {
+            QCOMPARE(rowsOf(picker, "List1"), desktop::ColumnList::Rows({{"Herren A", "  8", " ", "E_A"},
+                                                                         {"Damen A", " 16", " ", "E_B"},
+                                                                         {"Jugend", "  0", " ", "E_D"},
+                                                                         {"Senioren", " 64", " ", "E_E"}}));
+            QVERIFY(child<QCheckBox>(picker, "Check1").isChecked());
+            doubleClickRow(picker, "List1", 0);
+        });
+        QCOMPARE(tavlora.displays(), QStringList{"FORM__KO_3"});
+        const auto bracket = tavlora.window->hall().displays.all<brackets::KoFeld>().first();
+        QCOMPARE(bracket->size(), QSize(514, 171));
+        QCOMPARE(bracket->board().text("F1"), "P1");
+        QVERIFY(bracket->isVisible() && !bracket->row());
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 8000);
+
+        tavlora.pick("Cmd_KO_Feld", [](QDialog& picker) {
+            QCOMPARE(rowsOf(picker, "List1")[0][2], "/");
+            clickRow(picker, "List1", 2);
+            click(picker, "Cmd_Hinzu");
+        });
+        QCOMPARE(tavlora.displays().size(), 1);
+        tavlora.pick("Cmd_KO_Feld", [](QDialog& picker) {
+            click(picker, "Check1");
+            doubleClickRow(picker, "List1", 3);
+        });
+        QCOMPARE(tavlora.displays(), QStringList({"FORM__KO_3", "FORM__KO_4"}));
+        QCOMPARE(tavlora.window->hall().displays.all().last()->size(), QSize(910, 673));
+
+        // The refresh redraws what the draw table holds now.
+        byes[1].spi = "Neu";
+        draw = byes.table();
+        pair.appendTo(draw);
+        putTable(tavlora.sandbox.exchangeFile("_Ext_Zeit.dbf"), draw);
+        fire(*tavlora.window, "Timer_Refresh");
+        QCOMPARE(bracket->board().text("F1"), "Neu");
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 8000);
+        tavlora.window->hall().state.ch_turnier_aktiv = display::TournamentMode::Swiss;
+        fire(*tavlora.window, "Timer_Refresh");
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 0);
     }
 };
 

@@ -135,6 +135,9 @@ private slots:
         f.putRound(1, round);
         const Form_Spiele& window = f.open(GamesLayout::Stacked);
         QCOMPARE(textsOf(window.board(), {"Grid1_Saetze_1", "Grid1_Saetze_2", "Grid1_Saetze_3"}), "3:1|0:3|");
+        // In round 1 the games are written without their numbers.
+        QCOMPARE(recordsOf(tableAt("__y0_U18.dbf")),
+                 QStringList({"1|1|A|->|2|B|31", "1|3|C|->|4|D|3", "1|5|E|->|6|F|0"}));
     }
 
     void keepsAGridWhoseTableIsMissingOrUnreadable()

@@ -14,6 +14,15 @@ QString colourCode(const Seat& seat)
     return seat.playing ? "r+" : "g+";
 }
 
+/// The RLT program numbers a block by its kind, whether or not the final round has all of them:
+/// the three parts, the three blocks of four and the six blocks of two of the Top 48.
+int blockNumberOf(const Block& block)
+{
+    static const QStringList firstSlots = {"R1", "S1", "F1", "P25", "P33", "P41",
+                                           "P1", "P5", "P9", "P13", "P17", "P21"};
+    return int(firstSlots.indexOf(block.first.label())) + 1;
+}
+
 } // namespace
 
 FinalSection::FinalSection(SectionPlan plan, const FinalLayout& layout, Hall& hall, Dice dice)
@@ -46,7 +55,8 @@ Table FinalSection::emptySlotTable(const std::vector<Field>& ownFields)
 
 void FinalSection::appendTo(Table& table) const
 {
-    for (int blockNumber = 1; const Block& block : m_layout.blocks()) {
+    for (const Block& block : m_layout.blocks()) {
+        const int blockNumber = blockNumberOf(block);
         for (int position = 1; position <= block.records(); ++position) {
             const int level = levelOfRecord(position);
             const int distance = 1 << (level - 1);
@@ -57,7 +67,6 @@ void FinalSection::appendTo(Table& table) const
             if (entry != block.last)
                 writeWinnerSlot(table, record, {entry.part, entry.number + 1});
         }
-        ++blockNumber;
     }
 }
 
