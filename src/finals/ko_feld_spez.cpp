@@ -80,6 +80,8 @@ Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
 {
     setWindowTitle(m_round.caption);
     setFullSize(m_round.size);
+    if (kind == FinalKind::Top24A)
+        setMaximumWidth(970); // the operator may draw it out a little wider
     // Until a draw finds the table, the results show their design text.
     if (kind == FinalKind::Rounds8) {
         for (const QString& label : labelsOf(kind).results)
