@@ -15,10 +15,21 @@ function(add_tool name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# add_program(NAME SOURCES ... LINKS ...): one of the programs that operators get.
+# add_program(NAME ICON FILE SOURCES ... LINKS ...): one of the programs that operators get. FILE is
+# the picture in graphics/ that Windows shows for the program file.
 function(add_program name)
-    add_tool(${name} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "ICON" "")
+    add_tool(${name} ${arg_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    if(WIN32)
+        if(NOT arg_ICON)
+            message(WARNING "The program ${name} has no ICON.")
+        else()
+            set(resource ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+            file(CONFIGURE OUTPUT ${resource} CONTENT "1 ICON \"${PROJECT_SOURCE_DIR}/graphics/${arg_ICON}\"\n")
+            target_sources(${name} PRIVATE ${resource})
+        endif()
+    endif()
     install(TARGETS ${name})
 endfunction()
 

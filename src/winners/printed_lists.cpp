@@ -1,5 +1,6 @@
 #include "winners/printed_lists.h"
 
+#include "desktop/popup_menu.h"
 #include "winners/preview_form.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ Table knockoutTable(const PrintedList& list)
     const bool longNames = list.layout == Layout::Siegerliste_Langtext;
     Table table{.title = "Turnier - Sieger", .heads = {}, .widths = {}, .blocks = {}};
     table.heads = {"Disziplin", "erl.", "Platz", "Spieler", "Verein", "Partner", "Verein"};
-    table.widths = {0.17, 0.05, 0.06, 0.2, 0.17, 0.18, 0.17};
+    table.widths = {0.15, 0.04, 0.05, 0.19, 0.19, 0.19, 0.19};
     for (const DisciplinePlaces& discipline : list.disciplines) {
         Block block;
         for (int place = 0; place < placesShown; ++place) {
@@ -191,7 +192,8 @@ void printPlaces(const ExportSource& source)
                     {layout, filtered(source.winners, source.knockoutFilter), {}, {}, false});
         return;
     }
-    const std::optional<int> choice = chooseFromMenu("", {"Ausdruck männlich", "", "Ausdruck weiblich"});
+    const std::optional<int> choice =
+        desktop::choosePopupEntry("", {"Ausdruck männlich", "", "Ausdruck weiblich"});
     if (!choice)
         return;
     const FinalRound round = *source.mode;

@@ -44,6 +44,9 @@ class SpreadsheetFilesTest : public QObject {
 private slots:
     void knockoutFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The independent reader is a Debian package.");
+#endif
         DisciplinePlaces doubles{.title = "Dop. Mäd.", .code = "DM", .doubles = true, .places = {}};
         doubles.places[0].player = {"Groß", "Jörg", "TTC Süd", "", ""};
         doubles.places[0].partner = {"Weiß", "Ida", "SV", "", ""};
@@ -70,6 +73,9 @@ private slots:
 
     void placesFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The independent reader is a Debian package.");
+#endif
         PlaceList list = PlaceList::empty(24, false);
         setHolder(*list.row(2), "Lang Ömer", "TTC", "Lang", "Ömer");
         setHolder(*list.row(3), "Fertig", "TTC");
