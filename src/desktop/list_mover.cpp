@@ -88,6 +88,7 @@ ListMover::ListMover(ColumnList* source, QList<ColumnList*> targets)
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         list->viewport()->setAcceptDrops(true);
+        m_watched.append({list, list->viewport()});
     }
     connect(m_source, &QAbstractItemView::doubleClicked, this, &ListMover::add);
     for (ColumnList* target : m_targets)
@@ -172,16 +173,13 @@ void ListMover::dropOnto(ColumnList& list, const QString& from, QPoint position)
 
 bool ListMover::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto listOf = [this](QObject* object) -> ColumnList* {
-        for (ColumnList* list : m_targets + QList{m_source}) {
-            if (list == object || list->viewport() == object)
-                return list;
-        }
-        return nullptr;
-    };
-    ColumnList* list = listOf(watched);
-    if (!list)
+    // Only pointers are compared: a list that is being destroyed is no longer a list.
+    const auto watching = std::ranges::find_if(m_watched, [watched](const Watched& each) {
+        return each.list == watched || each.viewport == watched;
+    });
+    if (watching == m_watched.end())
         return false;
+    ColumnList* list = watching->list;
     const int target = int(m_targets.indexOf(list));
 
     switch (event->type()) {

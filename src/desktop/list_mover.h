@@ -51,7 +51,13 @@ private:
     void addRows(const QList<int>& chosen);
     void change(int target, const Rows& rows);
 
+    struct Watched {
+        ColumnList* list;
+        QObject* viewport;
+    };
+
     ColumnList* m_source;
+    QList<Watched> m_watched;
     QList<ColumnList*> m_targets;
     int m_active = 0;
     QPoint m_pressedAt;

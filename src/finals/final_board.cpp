@@ -9,8 +9,6 @@ namespace {
 
 namespace theme = desktop::theme;
 using display::Align;
-using display::Line;
-using display::Panel;
 using display::Text;
 
 constexpr int captionHeight = 12;

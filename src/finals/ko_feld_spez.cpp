@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace theme = desktop::theme;
 using display::Align;
-using display::Text;
 
 constexpr int controlsTop = 8;
 constexpr int controlsHeight = 26;

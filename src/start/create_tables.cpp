@@ -1,5 +1,6 @@
 #include "start/create_tables.h"
 
+#include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
 
@@ -73,6 +74,7 @@ QStringList prepareLocalFiles()
     removeSwissScratchTables();
 
     LocalTableSetup setup;
+    setup.recover(arranger::rowsJournal);
     Create_RLT_Tables(setup);
     Create_KO_Tables(setup);
     Create_CH_Tables(setup);

@@ -1,5 +1,6 @@
 #include "start/haupt_form.h"
 
+#include "arranger/gruppe_ko.h"
 #include "desktop/controls.h"
 #include "desktop/gesture.h"
 #include "desktop/path_dialog.h"
@@ -44,7 +45,7 @@ desktop::Message unreachableMessage(OfficeProgram program, const QString& path)
 Haupt_Form::Haupt_Form()
     : QWidget(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_scrollTimer(desktop::makeTimer(this, "Timer1", [] {})),
+      m_scrollTimer(desktop::makeTimer(this, "Timer1", [this] { t1_scrollen(); })),
       m_refreshTimer(desktop::makeTimer(this, "Timer_Refresh", [this] { ko_feld_refresh(); }))
 {
     setObjectName("Haupt_Form");
@@ -65,6 +66,8 @@ Haupt_Form::Haupt_Form()
     connect(
         &m_hall, &display::Hall::groupPickerRequested, this, [this] { openPicker(OfficeProgram::RLT); },
         Qt::QueuedConnection);
+    connect(&m_hall, &display::Hall::arrangerRequested, this, &Haupt_Form::openArranger,
+            Qt::QueuedConnection);
     connect(&m_hall, &display::Hall::quitRequested, this, &Haupt_Form::quit, Qt::QueuedConnection);
 }
 
@@ -94,7 +97,7 @@ void Haupt_Form::addControls()
         makeButton(this,
                    {"Cmd_Tab_Wahl", "RLT- , KO- und CH Turniere",
                     "Gruppen  und KO-Diszipline auswählen, die dann auf dem Bildschirm angezeigt werden.  "},
-                   [] {});
+                   [this] { openArranger(); });
     arranger->setFont(desktop::theme::font(9, QFont::Bold));
     column->addWidget(arranger, 1);
 
@@ -151,6 +154,39 @@ QLayout* Haupt_Form::makeTitleRow()
     row->addWidget(makeLabel(this, {"Label2", "Version 4.7.5"}), 1, Qt::AlignRight);
     row->addWidget(help);
     return row;
+}
+
+void Haupt_Form::openArranger()
+{
+    if (findChild<arranger::Gruppe_KO*>())
+        return;
+    display::SharedState& state = m_hall.state;
+    if (std::ranges::none_of(QStringList{state.extern_path, state.extern_path_2, state.extern_path_ch},
+                             exchange::folderExists)) {
+        desktop::showMessage(desktop::badPathMessage(
+            state.extern_path, "Pfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !",
+            desktop::sharingNote(exchange::localExchangeFolder, "RLT,KO od. CH Prg.")));
+        return;
+    }
+    state.ext_wahl_akt = true;
+    m_paths->lockRltPath();
+    load_auswahl();
+
+    arranger::Gruppe_KO arranger({*this, m_hall, m_plan, *m_scrollTimer, *m_refreshTimer});
+    arranger.exec();
+    state.ext_wahl_akt = false;
+}
+
+void Haupt_Form::t1_scrollen()
+{
+    const auto windows = m_hall.displays.all();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (!*window || !(*window)->objectName().contains("FORM__") || !(*window)->row())
+            continue;
+        const QPoint position = (*window)->position();
+        if (const auto top = m_plan.scroll.nextTop(*(*window)->row(), position.y(), (*window)->height()))
+            (*window)->place({position.x(), *top});
+    }
 }
 
 void Haupt_Form::openPicker(OfficeProgram program)

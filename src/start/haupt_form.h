@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arranger/hall_plan.h"
 #include "brackets/ko_feld_refresh.h"
 #include "display/hall.h"
 #include "start/list_copies.h"
@@ -26,6 +27,8 @@ private:
     void addControls();
     QLayout* makeTitleRow();
 
+    void openArranger();
+    void t1_scrollen();
     void openPicker(OfficeProgram program);
     void load_auswahl();
     void onPathChosen(OfficeProgram program);
@@ -36,6 +39,7 @@ private:
     void quit();
 
     display::Hall m_hall;
+    arranger::HallPlan m_plan;
     ListCopies m_lists;
     PathPanel* m_paths = nullptr;
     QTimer* m_scrollTimer;

@@ -196,10 +196,12 @@ QWidget* Form_Siegerliste::makeKnockoutList()
     m_knockoutView->setSelectionMode(QAbstractItemView::NoSelection);
     QHeaderView* header = m_knockoutView->horizontalHeader();
     header->setSectionResizeMode(KnockoutModel::Disziplin, QHeaderView::Interactive);
-    header->resizeSection(KnockoutModel::Disziplin, 150);
+    header->resizeSection(KnockoutModel::Disziplin, 140);
     header->resizeSection(KnockoutModel::Erledigt, 40);
+    // Most disciplines are singles: the players get the room, the partners what a pair needs.
     header->setSectionResizeMode(KnockoutModel::Spieler, QHeaderView::Stretch);
-    header->setSectionResizeMode(KnockoutModel::Partner, QHeaderView::Stretch);
+    header->setSectionResizeMode(KnockoutModel::Partner, QHeaderView::Interactive);
+    header->resizeSection(KnockoutModel::Partner, 250);
     m_knockoutView->verticalHeader()->setDefaultSectionSize(20);
     connect(m_knockoutModel, &QAbstractItemModel::modelReset, this, [this] {
         m_knockoutView->clearSpans();
@@ -355,14 +357,12 @@ void Form_Siegerliste::makePanels()
     for (const PanelId id : {PanelId::Mdg1, PanelId::Mdg2, PanelId::Mdg3, PanelId::Mdg4}) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QString("Cont_Mdg%1").arg(int(id) + 1));
-        panel->setFrameShape(QFrame::Box);
-        panel->setAutoFillBackground(true);
-        QPalette colors = panel->palette();
-        colors.setColor(QPalette::Window, QColor(255, 255, 200));
-        colors.setColor(QPalette::WindowText, QColor(160, 0, 0));
-        panel->setPalette(colors);
+        // A pale yellow note with a dark red rim and text, readable under any desktop theme.
         panel->setStyleSheet(
-            "QFrame { border: 2px solid rgb(160, 0, 0); border-radius: 10px; } QLabel { border: none; }");
+            QString("#%1 { background: rgb(255, 250, 205); border: 2px solid rgb(150, 0, 0); "
+                    "border-radius: 10px; } QLabel { color: rgb(150, 0, 0); background: none; "
+                    "border: none; padding: 1px 8px; }")
+                .arg(panel->objectName()));
         auto* lines = new QVBoxLayout(panel);
         const QStringList texts = panelLines(id);
         for (int line = 0; line < texts.size(); ++line) {
@@ -414,14 +414,14 @@ void Form_Siegerliste::aktualisieren()
         if (std::optional<WinnersList> rebuilt =
                 m_knockout.rebuild(m_folder, m_knockoutModel->list(), m_notes, panels)) {
             m_knockoutModel->setList(std::move(*rebuilt));
-            m_unsaved = !saveWinners(m_knockoutModel->list());
+            m_winnersUnsaved = !saveWinners(m_knockoutModel->list());
         }
         m_changed = false;
         m_knockoutView->scrollToTop();
     }
     // A save that failed is tried again on every refresh until it succeeds.
-    if (m_unsaved)
-        m_unsaved = !saveWinners(m_knockoutModel->list());
+    if (m_winnersUnsaved)
+        m_winnersUnsaved = !saveWinners(m_knockoutModel->list());
     showPanels(panels);
     endRefresh();
 }
@@ -438,10 +438,9 @@ void Form_Siegerliste::plaetze(FinalRound round)
         m_menModel->setList(std::move(lists.men));
         m_womenModel->setList(std::move(lists.women));
         applyFilter();
-        m_unsaved = !savePlaceList(m_menModel->list()) || !savePlaceList(m_womenModel->list());
-    } else if (m_unsaved) {
-        m_unsaved = !savePlaceList(m_menModel->list()) || !savePlaceList(m_womenModel->list());
     }
+    if (changed || m_placesUnsaved)
+        m_placesUnsaved = !savePlaceList(m_menModel->list()) || !savePlaceList(m_womenModel->list());
     showPanels(panels);
     endRefresh();
 }

@@ -74,8 +74,10 @@ private:
 
     QString m_folder;
     std::optional<FinalRound> m_mode;
-    bool m_changed = true;  ///< the knockout list waits to be rebuilt
-    bool m_unsaved = false; ///< the lists in memory are newer than their tables
+    bool m_changed = true; ///< the knockout list waits to be rebuilt
+    /// The list in memory is newer than its table: the last save failed.
+    bool m_winnersUnsaved = false;
+    bool m_placesUnsaved = false;
     RunNotes m_notes;
     KnockoutData m_knockout;
     FinalRoundData m_finals;

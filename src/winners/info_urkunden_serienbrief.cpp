@@ -49,8 +49,8 @@ Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
     auto* rltRow = new QHBoxLayout;
     QLabel* vertical = text(page, "Label2", "RLT   >>>   Spezial ", 11, true);
     vertical->setText(QString("RLT   >>>   Spezial ").split("", Qt::SkipEmptyParts).join('\n'));
-    vertical->setAlignment(Qt::AlignCenter);
-    rltRow->addWidget(vertical);
+    vertical->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    rltRow->addWidget(vertical, 0, Qt::AlignTop);
     auto* rltTexts = new QVBoxLayout;
     rltTexts->addWidget(text(
         page, "Label3",
@@ -64,6 +64,7 @@ Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
     rltTexts->addWidget(
         text(page, "Label6",
              "Bei allen KOs  = autom. Übertragung (normales KO, Spezial-KO Top24, Top24a oder Top48) "));
+    rltTexts->addStretch(1);
     rltRow->addLayout(rltTexts, 1);
     column->addLayout(rltRow);
 

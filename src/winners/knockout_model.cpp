@@ -80,9 +80,11 @@ QVariant KnockoutModel::data(const QModelIndex& index, int role) const
             return holder.done ? Qt::Checked : Qt::Unchecked;
         return role == Qt::ToolTipRole ? tickHint : QVariant();
     case Spieler:
+        if (role == Qt::ToolTipRole)
+            return personText(holder.player);
         return role == Qt::DisplayRole ? placeText(place) + "  " + personText(holder.player) : QVariant();
     case Partner:
-        return role == Qt::DisplayRole ? personText(holder.partner) : QVariant();
+        return role == Qt::DisplayRole || role == Qt::ToolTipRole ? personText(holder.partner) : QVariant();
     default:
         return {};
     }

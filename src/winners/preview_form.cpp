@@ -3,6 +3,7 @@
 #include "desktop/placement.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -27,6 +28,8 @@ PreviewForm::PreviewForm(Kind kind, std::function<void(QPrinter*)> paint)
     setObjectName(kind == Kind::Narrow ? "PreviewForm" : "Preview2_Form");
     setWindowTitle("Vorschau Fenster");
     m_printer->setPageSize(QPageSize(QPageSize::A4));
+    // The knockout list has six columns of names and clubs.
+    m_printer->setPageOrientation(kind == Kind::Wide ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_printer->setDocName("Podiva");
     m_preview->setObjectName("Vorschau");
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
@@ -43,6 +46,15 @@ PreviewForm::PreviewForm(Kind kind, std::function<void(QPrinter*)> paint)
     add("Seite_zurueck", "<", [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
     add("Seite_vor", ">", [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
     add("Letzte_Seite", ">|", [this] { m_preview->setCurrentPage(m_preview->pageCount()); });
+    auto* pageNumber = new QLabel(tools);
+    pageNumber->setObjectName("Lbl_Seite");
+    pageNumber->setContentsMargins(8, 0, 8, 0);
+    tools->addWidget(pageNumber);
+    const auto showPage = [this, pageNumber] {
+        pageNumber->setText(
+            QString("Seite %1 von %2").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+    };
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, pageNumber, showPage);
     tools->addSeparator();
     add("Verkleinern", "Verkleinern", [this] { m_preview->zoomOut(); });
     add("Vergroessern", "Vergrößern", [this] { m_preview->zoomIn(); });

@@ -38,7 +38,7 @@ Table knockoutTable(const PrintedList& list)
     const bool longNames = list.layout == Layout::Siegerliste_Langtext;
     Table table{.title = "Turnier - Sieger", .heads = {}, .widths = {}, .blocks = {}};
     table.heads = {"Disziplin", "erl.", "Platz", "Spieler", "Verein", "Partner", "Verein"};
-    table.widths = {0.17, 0.05, 0.06, 0.2, 0.17, 0.18, 0.17};
+    table.widths = {0.15, 0.04, 0.05, 0.19, 0.19, 0.19, 0.19};
     for (const DisciplinePlaces& discipline : list.disciplines) {
         Block block;
         for (int place = 0; place < placesShown; ++place) {

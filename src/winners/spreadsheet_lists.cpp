@@ -133,6 +133,10 @@ Status writeWorkbook(const Sheet& sheet, const QString& path)
     worksheet_set_footer(worksheet, ("&R" + sheet.rightFooter).toUtf8().constData());
     worksheet_center_horizontally(worksheet);
     worksheet_repeat_rows(worksheet, 0, 0);
+    // As wide as the paper, as long as it takes.
+    worksheet_fit_to_pages(worksheet, 1, 0);
+    constexpr double titleRowPoints = 21;
+    worksheet_set_row(worksheet, 0, titleRowPoints, nullptr);
 
     std::map<std::tuple<int, bool, bool, bool, QString>, lxw_format*> formats;
     for (const auto& [place, cell] : sheet.cells) {
@@ -154,7 +158,7 @@ Status writeWorkbook(const Sheet& sheet, const QString& path)
     }
     for (const auto& [column, characters] : sheet.widths())
         worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1),
-                             std::max(characters, 2) * 1.1 + 1, nullptr);
+                             std::max(characters, 2) * 0.9 + 1.5, nullptr);
     if (workbook_close(workbook) != LXW_NO_ERROR)
         return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht geschrieben werden."};
     return Success();

@@ -1,6 +1,5 @@
 #include "winners/winners_tables.h"
 
-#include "dbase/format.h"
 #include "exchange/folders.h"
 #include "exchange/local_table.h"
 
@@ -10,8 +9,8 @@ namespace {
 using dbase::Field;
 using dbase::Record;
 
-/// A winners table of an older version had fewer fields, and so a shorter header.
-constexpr int currentHeaderLength = 1832;
+/// A winners table of an older version had fewer fields, and so a header shorter than 1832 bytes.
+constexpr size_t currentFields = 48;
 
 QString slotField(const char* stem, int place)
 {
@@ -183,7 +182,7 @@ QStringList prepareLocalFiles()
     setup.ensure(settingsFile, freshSettings());
     const dbase::Table fresh = emptyWinnersTable();
     if (const std::optional<dbase::Table> stored = setup.ensure(winnersFile, fresh);
-        stored && dbase::headerLength(*stored) < currentHeaderLength)
+        stored && stored->fields().size() < currentFields)
         setup.save(winnersFile, fresh);
     return setup.notes();
 }

@@ -246,6 +246,28 @@ private slots:
         QCOMPARE(podiva.window->winners().size(), size_t(1));
     }
 
+    void choosesTheExchangeFolder()
+    {
+        Podiva podiva;
+        podiva.start();
+        podiva.boxes.take();
+        const QString subfolder = podiva.sandbox.path("laptop/Quendrix/CH-TURNIER");
+        putFile(subfolder + "/Ext_ch_Ak_Ausw.dbf", "");
+        whenAskedForFile(subfolder + "/Ext_ch_Ak_Ausw.dbf");
+        click(*podiva.window, "Cmd_Pfad");
+        QCOMPARE(podiva.boxes.take().value(0).title, "Pfad-Fehler:");
+        QCOMPARE(period(*podiva.window, "Timer1"), 10000);
+
+        const QString other = podiva.sandbox.path("laptop2/quendrix2");
+        putTable(other + "/Ext_Top48_KO.dbf", makeTable("D_1 C1"));
+        putTable(other + "/Ext_Top48_Spi.dbf", makeTable("LfdNr N3"));
+        whenAskedForFile(other + "/Ext_Top48_KO.dbf");
+        click(*podiva.window, "Cmd_Pfad");
+        QCOMPARE(loadExchangeFolder(), QDir::toNativeSeparators(other));
+        QVERIFY(child(*podiva.window, "Check_Top48").isEnabled());
+        QVERIFY(podiva.panelShown("Cont_Mdg2"));
+    }
+
     void refreshSwitch()
     {
         Podiva podiva;

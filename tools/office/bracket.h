@@ -16,7 +16,7 @@ struct Slot {
     int number = 0;
 
     QString label() const { return QChar(part) + QString::number(number); }
-    auto operator<=>(const Slot&) const = default;
+    auto operator<=>(const Slot&) const = default; // NOLINT(modernize-use-nullptr): tidy misreads it
 };
 
 /// A player or a pair. The default entry is nobody: whoever meets it has a bye.

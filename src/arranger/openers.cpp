@@ -1,0 +1,84 @@
+#include "arranger/openers.h"
+
+#include "brackets/ko_feld.h"
+#include "finals/ko_feld_spez.h"
+#include "swiss/form_bilanz1.h"
+#include "swiss/form_ch_spiele2.h"
+#include "swiss/swiss_entry.h"
+
+namespace arranger {
+
+display::DisplayWindow* openTableOccupation(display::Hall&, int)
+{
+    // The KO program's table occupation has no window of its own yet; its entry opens nothing.
+    return nullptr;
+}
+
+display::DisplayWindow* openBracket(display::Hall& hall, const Item& entry, bool smallFont)
+{
+    const exchange::DisciplineEntry discipline{
+        .code = entry.key, .title = entry.text, .fieldSize = entry.code, .active = true};
+    brackets::KoFeld* window = brackets::KoFeld::open(
+        hall, discipline, smallFont ? brackets::BracketFont::Small : brackets::BracketFont::Large);
+    if (window)
+        window->feld_anzeigen();
+    return window;
+}
+
+display::DisplayWindow* openFinalRound(display::Hall& hall, const Item& entry)
+{
+    const QString text = entry.text.trimmed();
+    const auto kind = finals::FinalKind(entry.code);
+    auto* window = hall.displays.open<finals::Form_KO_Feld_Spez>(hall, kind);
+    // Every entry that does not name the men's side shows the women's.
+    constexpr int women = 2;
+    switch (kind) {
+    case finals::FinalKind::Top48:
+        if (!text.startsWith("Top48_m"))
+            window->setOption_M_W(women);
+        if (text.endsWith("48"))
+            window->setOption_ob_un(2);
+        break;
+    case finals::FinalKind::Top24A:
+        if (!text.startsWith("Top24a_m"))
+            window->setOption_M_W(women);
+        break;
+    case finals::FinalKind::Top24B:
+        if (!text.startsWith("Top24_m"))
+            window->setOption_M_W(women);
+        break;
+    case finals::FinalKind::Rounds16:
+        window->setDiscipline(entry.key.toInt());
+        if (text.startsWith("Haupt16_"))
+            window->feld_anzeigen();
+        else
+            window->setOption_M_W(women);
+        break;
+    default:
+        window->setDiscipline(entry.key.toInt());
+        window->feld_anzeigen();
+        break;
+    }
+    window->setRefreshPeriod(hall.state.spin_value);
+    return window;
+}
+
+display::DisplayWindow* openSwissWindow(display::Hall& hall, const Item& entry, bool oneColumn, int number,
+                                        bool freilos)
+{
+    const std::optional<swiss::SwissEntry> swissEntry = swiss::SwissEntry::parse(entry.text);
+    if (!swissEntry)
+        return nullptr;
+    if (swissEntry->view == swiss::SwissView::Standings) {
+        auto* standings = hall.displays.open<swiss::Form_Bilanz>(
+            hall, swissEntry->ageClass, oneColumn ? swiss::StandingsGrids::One : swiss::StandingsGrids::Two);
+        return standings->open(number) ? standings : nullptr;
+    }
+    auto* games = hall.displays.open<swiss::Form_Spiele>(
+        hall, swissEntry->ageClass, oneColumn ? swiss::GamesLayout::Stacked : swiss::GamesLayout::SideBySide,
+        hall.state.spin_value, freilos ? swiss::Byes::Shown : swiss::Byes::Hidden);
+    games->open(number);
+    return games;
+}
+
+} // namespace arranger

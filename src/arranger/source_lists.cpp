@@ -1,0 +1,139 @@
+#include "arranger/source_lists.h"
+
+#include "display/local_tables.h"
+#include "exchange/draw_table.h"
+#include "exchange/paths.h"
+#include "exchange/retry.h"
+#include "exchange/slot_table.h"
+
+namespace arranger {
+namespace {
+
+using display::TournamentMode;
+
+const QString tableSettingsFile = "_Ext_ko_cfg.dbf";
+const QString tableOccupationFile = "_Ext_ko_Tisch.dbf";
+
+constexpr int entryWidth = 17;
+constexpr int ageClassWidth = 9;
+
+Offer offer(const QString& text, int code, const QString& key = {})
+{
+    return {Item{text, code, key}};
+}
+
+/// One entry for the first record of every block of a main and consolation round's table.
+void addBlockEntries(QList<Offer>& offers, const QString& file, int blockSize, const QStringList& prefixes,
+                     int code)
+{
+    const Result<dbase::Table> table = exchange::readTableWithRetry(file);
+    if (!table)
+        return;
+    const dbase::Column ageClass = table->column(u"Ak");
+    const dbase::Column discipline = table->column(u"D_0");
+    for (int first = 0; first < table->size(); first += blockSize) {
+        const dbase::Record record = (*table)[first];
+        for (const QString& prefix : prefixes) {
+            offers << offer((prefix + record.text(ageClass) + QString(12, ' ')).left(entryWidth), code,
+                            record.trimmed(discipline));
+        }
+    }
+}
+
+void readTableSettings(Offers& offers, const QString& koFolder)
+{
+    const QString path = exchange::inFolder(koFolder, tableSettingsFile);
+    if (!exchange::fileExists(path))
+        return;
+    const Result<dbase::Table> settings = exchange::readTableWithRetry(path);
+    if (!settings || settings->isEmpty())
+        return;
+    offers.tables = (*settings)[0].number(settings->column(u"Tisch_Anz"));
+    offers.withUmpire = (*settings)[0].flag(settings->column(u"Mit_Schiri"));
+}
+
+void offerDisciplines(Offers& offers, const QString& koFolder)
+{
+    if (!exchange::fileExists(display::disciplineListCopy))
+        return;
+    std::vector<exchange::DisciplineEntry> active = display::copiedDisciplines();
+    std::erase_if(active, [](const exchange::DisciplineEntry& entry) { return !entry.active; });
+    offers.still.disciplines = active;
+
+    if (koFolder.isEmpty() || !exchange::fileExists(exchange::inFolder(koFolder, exchange::drawTableFile)))
+        return;
+    for (const exchange::DisciplineEntry& discipline : exchange::offeredDisciplines(active, koFolder))
+        offers.entries << offer(discipline.title.leftJustified(entryWidth), discipline.fieldSize,
+                                discipline.code);
+    offers.tableOccupationOffered = exchange::fileExists(exchange::inFolder(koFolder, tableOccupationFile));
+}
+
+void offerAgeClasses(Offers& offers)
+{
+    if (!exchange::fileExists(display::ageClassListCopy))
+        return;
+    std::vector<exchange::AgeClassEntry> classes = display::copiedAgeClasses();
+    std::erase_if(classes, [](const exchange::AgeClassEntry& entry) { return entry.participants <= 1; });
+    offers.still.ageClasses = classes;
+    for (const exchange::AgeClassEntry& ageClass : classes) {
+        const QString name = ageClass.name.leftJustified(ageClassWidth);
+        offers.entries << offer(name + " Bilanz", ageClass.participants);
+        offers.finals << offer(name + " Spiele", ageClass.currentRound);
+    }
+}
+
+} // namespace
+
+QList<Offer> finalRoundOffers(const QString& rltFolder)
+{
+    QList<Offer> offers;
+    const auto present = [&rltFolder](const QString& file) {
+        return exchange::fileExists(exchange::inFolder(rltFolder, file));
+    };
+    if (present(exchange::top24bFile))
+        offers << offer("Top24_männl_1-16 ", kind::top24b) << offer("Top24_weibl_1-16 ", kind::top24b);
+    if (present(exchange::top24aFile))
+        offers << offer("Top24a_männl_1-24", kind::top24a) << offer("Top24a_weibl_1-24", kind::top24a);
+    if (present(exchange::hauptTrost16File)) {
+        addBlockEntries(offers, exchange::inFolder(rltFolder, exchange::hauptTrost16File), 96,
+                        {"Haupt16_", "Trost16_"}, kind::hauptTrost16);
+    }
+    if (present(exchange::hauptTrost8File))
+        addBlockEntries(offers, exchange::inFolder(rltFolder, exchange::hauptTrost8File), 32, {"H8T8_"},
+                        kind::hauptTrost8);
+    if (present(exchange::top48File)) {
+        for (const char* text :
+             {"Top48_männl__1-24", "Top48_männl_25-48", "Top48_weibl__1-24", "Top48_weibl_25-48"})
+            offers << offer(text, kind::top48);
+    }
+    return offers;
+}
+
+Offers readOffers(TournamentMode mode, const display::SharedState& folders)
+{
+    Offers offers;
+    const bool swiss = mode == TournamentMode::Swiss;
+    if (!folders.extern_path.isEmpty()) {
+        for (const exchange::GroupEntry& group : display::offeredGroups())
+            offers.groups << offer(group.name, group.size);
+        if (!swiss) {
+            offers.finals = finalRoundOffers(folders.extern_path);
+            offers.finalsShown = !offers.finals.isEmpty();
+        }
+    }
+    if (exchange::fileExists(display::groupListCopy)) {
+        std::vector<exchange::GroupEntry> groups = display::copiedGroups();
+        std::erase_if(groups, std::not_fn(&exchange::GroupEntry::canBeShown));
+        offers.still.groups = groups;
+    }
+    if (swiss) {
+        offers.finalsShown = true;
+        offerAgeClasses(offers);
+    } else {
+        readTableSettings(offers, folders.extern_path_2);
+        offerDisciplines(offers, folders.extern_path_2);
+    }
+    return offers;
+}
+
+} // namespace arranger

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "webpages/list_copies.h"
+#include "webpages/page_run.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace desktop {
+class Lamp;
+}
+
+namespace webpages {
+
+/// Webrana's only permanent window, near the lower right corner of the screen. It keeps the two
+/// exchange paths, opens the block dialog and runs the generation cycle, whose lamps show whether it
+/// runs and when pages were just written. The program ends when it closes.
+class Haupt_Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Haupt_Form();
+
+    /// The period of the cycle in minutes, 1 to 15.
+    int spin_value() const { return m_spin_value; }
+    void setSpinValue(int minutes) { m_spin_value = minutes; }
+    /// Before the blocks are saved, so that no run reads them half written.
+    void stopTimer();
+    /// One run of the cycle. Every run arms the timer for the next one.
+    void tabellen_erzeugen();
+
+    const Paths& paths() const { return m_paths; }
+
+private:
+    void addControls();
+    QPushButton* makePageButton(int block);
+
+    void toggleCycle(bool running);
+    void showCycleRunning(bool running);
+    void choosePath(bool rlt);
+    void showPath(bool rlt);
+    void clearPaths();
+    void openBlockDialog();
+    void openPage(int block);
+    void toggleAutoRefresh();
+    void load_auswahl(bool Path_Wechsel);
+
+    Paths m_paths;
+    int m_spin_value = 2;
+    bool m_auto_refresh = false;
+    ReloadControl m_button_link = ReloadControl::Button;
+    PageRun m_run;
+    ListCopies m_lists;
+
+    QPushButton* m_check1 = nullptr;
+    desktop::Lamp* m_shapeGruen = nullptr;
+    desktop::Lamp* m_shapeLed = nullptr;
+    QList<QPushButton*> m_pageButtons;
+    QTimer* m_timer1;
+    QTimer* m_timerLed;
+};
+
+} // namespace webpages

@@ -1,0 +1,279 @@
+#include "arranger/gruppe_ko.h"
+#include "desktop/column_list.h"
+#include "desktop/list_mover.h"
+#include "display/local_tables.h"
+#include "support/groups.h"
+#include "support/gui.h"
+#include "support/sandbox.h"
+#include "support/tables.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QSpinBox>
+
+using namespace arranger;
+using namespace support;
+using desktop::ColumnList;
+
+namespace {
+
+/// The control window of a laptop, with the lists copied and two groups in the RLT folder.
+struct Fixture {
+    Fixture()
+    {
+        display::SharedState& state = hall.state;
+        state.extern_path = state.extern_path_2 = sandbox.exchangeFolder();
+        state.mBS_Breite = 1600;
+        state.mBS_Hoehe = 915;
+        control.setGeometry(1360, 690, 210, 188);
+        putTable(display::groupListCopy,
+                 makeTable("Gruppe C4, Gr_Sys N2", {"01|4", "02|6", "___A|0", "03|17", "04|16"}));
+        putTable(display::disciplineListCopy,
+                 makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
+                           {"HE|Herren Einzel|32|T", "DE|Damen Einzel|128|T", "JE|Jungen Einzel|16|F"}));
+        putFile(sandbox.exchangeFile("_Ext_Zeit.dbf"), "");
+        putTable(sandbox.exchangeFile("Ext_01.dbf"), groupTable(roundRobin(4)));
+        putTable(sandbox.exchangeFile("Ext_02.dbf"), groupTable(roundRobin(6)));
+    }
+
+    Gruppe_KO& open()
+    {
+        arranger = std::make_unique<Gruppe_KO>(ControlWindow{control, hall, plan, scrollTimer, refreshTimer});
+        arranger->show();
+        return *arranger;
+    }
+
+    QStringList rows(const QString& list) const
+    {
+        return rowTexts(child<ColumnList>(*arranger, list).rows());
+    }
+
+    static QStringList rowTexts(const ColumnList::Rows& rows)
+    {
+        QStringList texts;
+        for (const QStringList& row : rows)
+            texts << row.join('|');
+        return texts;
+    }
+
+    QString label(const QString& name) const { return child<QLabel>(*arranger, name).text(); }
+
+    Sandbox sandbox;
+    exchange::PauseOverride noSleep;
+    Boxes boxes;
+    QWidget control;
+    display::Hall hall;
+    HallPlan plan;
+    QTimer scrollTimer;
+    QTimer refreshTimer;
+    std::unique_ptr<Gruppe_KO> arranger;
+};
+
+void pick(const QObject& window, const QString& box, const QString& entry)
+{
+    auto& combo = child<QComboBox>(window, box);
+    combo.setCurrentText(entry);
+    emit combo.activated(combo.currentIndex());
+    emit combo.textActivated(entry);
+}
+
+/// What a drag that began in one list leaves on another.
+void drop(const QObject& window, const QString& from, const QString& onto)
+{
+    auto& target = child<ColumnList>(window, onto);
+    const auto data = std::make_unique<QMimeData>();
+    data->setData("application/x-list-mover", from.toUtf8());
+    // The drop goes to the widget that took the drag when it entered.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target.viewport(), &enter);
+    QDropEvent event(QPointF(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target.viewport(), &event);
+}
+
+} // namespace
+
+class GruppeKoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensBesideTheControlWindowWithWhatCanBeShown()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(arranger.size(), QSize(890, 717));
+        QCOMPARE(arranger.pos(), QPoint(1360 - 905, 690 + 188 - 717));
+        QCOMPARE(f.rows("List1"), QStringList({"01| 4| ", "02| 6| ", "04|16| "}));
+        QCOMPARE(f.rows("List_1"), QStringList({"Herren Einzel    | 32| ", "Damen Einzel     |128| "}));
+        QVERIFY(!child(arranger, "List_T48").isVisible());
+        QVERIFY(!child(arranger, "Cont_Info_RLT").isVisible());
+        QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
+        QCOMPARE(child<QSpinBox>(arranger, "Spinner1").value(), 8);
+    }
+
+    void theMoversFillTheActiveRow()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        clickRow(arranger, "List1", 1);
+        click(arranger, "cmdAdd");
+        click(arranger, "Lbl_Reihe3");
+        doubleClickRow(arranger, "List1", 1);
+        QCOMPARE(f.rows("List2"), QStringList({"02| 6"}));
+        QCOMPARE(f.rows("List4"), QStringList({"02| 6"}));
+        QCOMPARE(f.rows("List1").value(1), "02| 6|*");
+        QCOMPARE(f.label("Lbl_H_R3"), " 458");
+        QCOMPARE(f.label("Lbl_V_R3"), " 188");
+
+        // Dropping onto any row list adds the selection to the active row.
+        clickRow(arranger, "List1", 0);
+        drop(arranger, "List1", "List7");
+        QCOMPARE(f.rows("List4"), QStringList({"02| 6", "01| 4"}));
+        doubleClickRow(arranger, "List4", 0);
+        QCOMPARE(f.rows("List4"), QStringList({"01| 4"}));
+        QCOMPARE(f.rows("List1").value(1), "02| 6|1");
+
+        clickRow(arranger, "List_1", 0, Qt::NoModifier);
+        clickRow(arranger, "List_1", 1, Qt::ControlModifier);
+        click(arranger, "Shape_2");
+        click(arranger, "CmdAdd2");
+        QCOMPARE(f.rows("List_3"), QStringList({"Herren Einzel    | 32"}));
+        QCOMPARE(f.boxes.takeTexts(), QStringList({"|Anzeige max = 64er KO-Felder !|2500"}));
+        QCOMPARE(f.label("Lbl_H_R2"), " 637");
+        child<QCheckBox>(arranger, "Check_2").click();
+        QCOMPARE(f.label("Lbl_H_R2"), " 718");
+        QCOMPARE(f.label("Lbl_V_R2"), " 693");
+        QVERIFY(arranger.isVisible());
+    }
+
+    void theStartButtonSavesAndBuildsTheDisplay()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        clickRow(arranger, "List1", 0);
+        clickRow(arranger, "List1", 1, Qt::ControlModifier);
+        click(arranger, "cmdAdd");
+        child<QCheckBox>(arranger, "Check1").click();
+        pick(arranger, "Cbo_Reihe", "Reihe_2");
+        pick(arranger, "Cbo_Monitor", "1920x1080");
+        click(arranger, "Cmd_Anzeigen");
+
+        QVERIFY(!arranger.isVisible());
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), QStringList({"Ext_01|4|1|2", "Ext_02|6|1|2"}));
+        QStringList shown;
+        for (const auto& window : f.hall.displays.all())
+            shown << QString("%1 %2,%3")
+                         .arg(window->objectName())
+                         .arg(window->position().x())
+                         .arg(window->position().y());
+        const int below = f.hall.displays.all()[0]->height() + 22;
+        QCOMPARE(shown, QStringList({"FORM__RLT_1 -3,0", QString("FORM__RLT_2 -3,%1").arg(below)}));
+        QCOMPARE(f.scrollTimer.interval(), 5000);
+        QCOMPARE(f.refreshTimer.interval(), 8000);
+        QVERIFY(f.scrollTimer.isActive() && f.refreshTimer.isActive());
+        QCOMPARE(f.plan.scroll.rows[0].limit, 915);
+        QCOMPARE(f.plan.scroll.rows[1].limit, 1080);
+        QCOMPARE(f.hall.state.monitor2_reihe, "Reihe_2");
+        QCOMPARE(recordsOf(tableAt(display::settingsFile), {"monitor2", "m2_reihe"}),
+                 QStringList({"1920x1080|Reihe_2"}));
+
+        // The rows come back at the next opening.
+        Gruppe_KO& again = f.open();
+        QCOMPARE(f.rows("List2"), QStringList({"01| 4", "02| 6"}));
+        QCOMPARE(f.rows("List1"), QStringList({"01| 4|1", "02| 6|1", "04|16| "}));
+        QVERIFY(child<QCheckBox>(again, "Check1").isChecked());
+        QCOMPARE(child<QComboBox>(again, "Cbo_Reihe").currentText(), "Reihe_2");
+    }
+
+    void rowsThatCannotBeSavedLeaveTheArrangerOpen()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        doubleClickRow(arranger, "List1", 0);
+        QVERIFY(QFile::remove("KO_Reihe4.dbf") || !QFile::exists("KO_Reihe4.dbf"));
+        QVERIFY(QDir().mkdir("KO_Reihe4.dbf"));
+        click(arranger, "Cmd_Anzeigen");
+        QVERIFY(arranger.isVisible());
+        QCOMPARE(f.boxes.take().size(), 1);
+        QCOMPARE(f.hall.displays.count(), 0);
+        QVERIFY(!QFile::exists("Tab_Reihe1.dbf"));
+        QCOMPARE(f.rows("List2"), QStringList({"01| 4"}));
+    }
+
+    void cancelSavesNothingButKeepsWhatActsAtOnce()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        // A group table of the display, whose period follows the spinner at once.
+        click(arranger, "cmdAddall");
+        click(arranger, "Cmd_Anzeigen");
+        Gruppe_KO& again = f.open();
+        click(again, "cmdRemoveall");
+        child<QSpinBox>(again, "Spinner1").setValue(12);
+        child<QCheckBox>(again, "Vertical_15plus").click();
+
+        QTest::mouseClick(&child(again, "Lbl_R2"), Qt::RightButton);
+        chooseFromMenu("autom. Scrollen Reihe 2 'AUS'");
+        QCOMPARE(f.label("Lbl_R2"), "R2*");
+        click(again, "Cmd_Abbruch");
+
+        QCOMPARE(f.hall.state.spin_value, std::chrono::seconds(12));
+        QCOMPARE(period(*f.hall.displays.all()[0], "Timer1"), 12000);
+        QCOMPARE(f.refreshTimer.interval(), 12000);
+        QCOMPARE(f.plan.vertical_15plus, 15);
+        QVERIFY(f.plan.scroll.rows[1].switchedOff);
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")).size(), 3);
+        QCOMPARE(f.hall.displays.count(), 3);
+    }
+
+    void theMonitorSettingsChangeThePrediction()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        for (const int row : {3, 4, 5}) {
+            click(arranger, "Shape" + QString::number(row));
+            click(arranger, "cmdAddall");
+        }
+        QCOMPARE(f.label("Lbl_H_R3"), " 698");
+        QCOMPARE(f.label("Lbl_H_Su1"), "2094");
+        QVERIFY(!child(arranger, "Image_hor_r1").isHidden());
+        pick(arranger, "Cbo_Reihe", "Reihe_5");
+        QCOMPARE(f.label("Lbl_H_Su1"), "1396");
+        QCOMPARE(f.label("Lbl_H_Su2"), " 698");
+        QVERIFY(child(arranger, "Image_hor_r1").isHidden());
+        // Without a resolution monitor 2 counts 1280 wide; with one, its rows may be too wide.
+        QVERIFY(child(arranger, "Image_hor_r2").isHidden());
+        pick(arranger, "Cbo_Monitor", "640x480");
+        QVERIFY(!child(arranger, "Image_hor_r2").isHidden());
+        QCOMPARE(f.hall.state.mBS_Breite2, 640);
+        QCOMPARE(child<QLabel>(arranger, "Lbl_V_R5").palette().color(QPalette::WindowText),
+                 QColor(255, 40, 40));
+
+        QTest::mouseClick(&child(arranger, "Image1"), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), -1600);
+        QTest::mouseClick(&child(arranger, "Image1"), Qt::RightButton);
+        QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), -1600);
+        QTest::mouseClick(&child(arranger, "Image1"), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), 0);
+    }
+
+    void theHelpOpensAgainAndAgain()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        for (int i = 0; i < 2; ++i) {
+            bool opened = false;
+            whenDialogOpens("INFO_RLT_KO_WAHL", [&opened](QDialog& help) {
+                opened = help.windowTitle() == "Form1";
+                click(help, "Command1");
+            });
+            click(arranger, "Cmd_Info");
+            QVERIFY(opened);
+        }
+    }
+};
+
+GUI_TEST_MAIN(GruppeKoTest)
+#include "gruppe_ko_test.moc"

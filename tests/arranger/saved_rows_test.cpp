@@ -1,0 +1,204 @@
+#include "arranger/saved_rows.h"
+#include "display/local_tables.h"
+#include "support/sandbox.h"
+#include "support/tables.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace arranger;
+using namespace support;
+using display::RowKind;
+
+namespace {
+
+QStringList stored(RowKind kind, int row)
+{
+    return recordsOf(tableAt(display::rowFile(kind, row)));
+}
+
+QStringList texts(const QList<Item>& items)
+{
+    QStringList shown;
+    for (const Item& item : items)
+        shown << QString("%1|%2|%3").arg(item.text.trimmed()).arg(item.code).arg(item.key);
+    return shown;
+}
+
+exchange::DisciplineEntry discipline(const QString& code, const QString& title, int size = 16)
+{
+    return {code, title.leftJustified(17), size, true};
+}
+
+StillThere everything()
+{
+    return {std::vector<exchange::GroupEntry>{{"01", 8}, {"02", 6}},
+            std::vector<exchange::DisciplineEntry>{discipline("J18", "Jungen U18 Einzel")},
+            std::vector<exchange::AgeClassEntry>{{"U15", 11, 3}}};
+}
+
+/// A knockout row as the arranger holds it.
+Arrangement knockoutRows()
+{
+    Arrangement arrangement;
+    Row& groups = arrangement.rows[0];
+    groups.groups = {Item{"01", 4}, Item{"02", 6}};
+    groups.kurz = true;
+    groups.big = display::GroupSize::Size2;
+    Row& brackets = arrangement.rows[1];
+    brackets.entries = {Item{"Jungen U18 Einzel", 16, "J18"}, Item{tableOccupationText, 3},
+                        Item{"Top48_männl__1-24", kind::top48}};
+    brackets.smallOrOneColumn = false;
+    arrangement.rows[2].entries = {Item{"Haupt16_U15      ", kind::hauptTrost16, "2"}};
+    arrangement.rows[2].smallOrOneColumn = false;
+    arrangement.table = {.row = 1, .columns = 3};
+    return arrangement;
+}
+
+} // namespace
+
+class SavedRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void knockoutRowsComeBackAsTheyWereSaved()
+    {
+        Sandbox sandbox;
+        QVERIFY(saveRows(knockoutRows()));
+        QCOMPARE(stored(RowKind::Groups, 0), QStringList({"Ext_01|4|1|4", "Ext_02|6|1|4"}));
+        // The table occupation is saved first, so that it stands at the top of its row.
+        QCOMPARE(stored(RowKind::Knockout, 1),
+                 QStringList({"___Tischbelegung_||3|3|0", "Jungen U18 Einzel|J18|16|16|0",
+                              "Top48_männl__1-24||970|970|0"}));
+        QCOMPARE(stored(RowKind::Knockout, 7), QStringList());
+        QVERIFY(!QFile::exists(display::rowFile(RowKind::Swiss, 0)));
+
+        Arrangement reloaded;
+        loadRows(reloaded, everything());
+        // Group 01 has grown since.
+        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"01|8|", "02|6|"}));
+        QVERIFY(reloaded.rows[0].kurz);
+        QCOMPARE(reloaded.rows[0].big, display::GroupSize::Size2);
+        QCOMPARE(texts(reloaded.rows[1].entries),
+                 QStringList({"___Tischbelegung_|3|", "Jungen U18 Einzel|16|J18", "Top48_männl__1-24|970|"}));
+        QCOMPARE(reloaded.table.row, 1);
+        QCOMPARE(reloaded.table.columns, 3);
+        QVERIFY(!reloaded.rows[1].smallOrOneColumn);
+        // A row of final rounds alone keeps its font box at its start.
+        QCOMPARE(texts(reloaded.rows[2].entries), QStringList({"Haupt16_U15|633|2"}));
+        QVERIFY(reloaded.rows[2].smallOrOneColumn);
+        QCOMPARE(QList(reloaded.groupsMarked.begin(), reloaded.groupsMarked.end()),
+                 QList<bool>({true, false, false, false, false, false, false, false}));
+        QCOMPARE(QList(reloaded.entriesMarked.begin(), reloaded.entriesMarked.end()),
+                 QList<bool>({false, true, true, false, false, false, false, false}));
+    }
+
+    void whatNoLongerExistsStaysAway()
+    {
+        Sandbox sandbox;
+        Arrangement arrangement;
+        arrangement.rows[0].groups = {Item{"03", 4}, Item{"02", 6}};
+        arrangement.rows[0].entries = {Item{"Herren Einzel", 32, "HE"}, Item{"Top24_weibl_1-16 ", 515},
+                                       Item{tableOccupationText, 1}, Item{tableOccupationText, 2}};
+        arrangement.rows[3].entries = {Item{tableOccupationText, 2}};
+        QVERIFY(saveRows(arrangement));
+
+        Arrangement reloaded;
+        loadRows(reloaded, everything());
+        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"02|6|"}));
+        // A final round stays, of whatever kind it was saved.
+        // Each table occupation is put before all others, so the second one of a row comes first.
+        QCOMPARE(texts(reloaded.rows[0].entries),
+                 QStringList({"___Tischbelegung_|2|", "Top24_weibl_1-16|515|"}));
+        QVERIFY(reloaded.rows[3].entries.isEmpty());
+        QCOMPARE(reloaded.table.columns, 2);
+
+        // Without the group list's copy no group comes back.
+        Arrangement withoutCopies;
+        loadRows(withoutCopies, {});
+        QVERIFY(withoutCopies.rows[0].groups.isEmpty());
+    }
+
+    void aDisciplineTakesTodaysCode()
+    {
+        Sandbox sandbox;
+        Arrangement arrangement;
+        arrangement.rows[0].entries = {Item{"Herren A Einzel  ", 32, "HA"},
+                                       Item{"Damen Einzel     ", 16, "D2"}};
+        QVERIFY(saveRows(arrangement));
+
+        // The next tournament lists the title under another code, or two disciplines under one title.
+        const StillThere still{{},
+                               std::vector{discipline("HA9", "Herren A Einzel", 32),
+                                           discipline("D1", "Damen Einzel"),
+                                           discipline("D2", "Damen Einzel")}};
+        Arrangement reloaded;
+        loadRows(reloaded, still);
+        QCOMPARE(texts(reloaded.rows[0].entries),
+                 QStringList({"Herren A Einzel|32|HA9", "Damen Einzel|16|D2"}));
+    }
+
+    void finalRoundsAndTheTableComeBackWithoutTheDisciplineList()
+    {
+        Sandbox sandbox;
+        QVERIFY(saveRows(knockoutRows()));
+        Arrangement reloaded;
+        loadRows(reloaded, {});
+        QCOMPARE(texts(reloaded.rows[1].entries),
+                 QStringList({"___Tischbelegung_|3|", "Top48_männl__1-24|970|"}));
+        QCOMPARE(reloaded.table.row, 1);
+        QCOMPARE(texts(reloaded.rows[2].entries), QStringList({"Haupt16_U15|633|2"}));
+    }
+
+    void swissRowsKeepTheirOwnTables()
+    {
+        Sandbox sandbox;
+        QVERIFY(saveRows(knockoutRows()));
+        const QStringList knockout = stored(RowKind::Knockout, 1);
+
+        Arrangement swiss(display::TournamentMode::Swiss);
+        swiss.rows[0].entries = {Item{"U15       Bilanz", 5}, Item{"U15       Spiele", 4},
+                                 Item{"U18       Bilanz", 5}};
+        swiss.rows[0].smallOrOneColumn = false;
+        swiss.rows[1].entries = {Item{"U15       Spiele", 4}};
+        swiss.freilos = false;
+        QVERIFY(saveRows(swiss));
+        QCOMPARE(
+            recordsOf(tableAt(display::rowFile(RowKind::Swiss, 0)), {"fak", "fak_anz", "kurz", "freilos_ja"}),
+            QStringList({"U15       Bilanz|5|0|0", "U15       Spiele|4|0|0", "U18       Bilanz|5|0|0"}));
+        QCOMPARE(stored(RowKind::Knockout, 1), knockout);
+
+        Arrangement reloaded(display::TournamentMode::Swiss);
+        loadRows(reloaded, everything());
+        QCOMPARE(texts(reloaded.rows[0].entries),
+                 QStringList({"U15       Bilanz|5|", "U15       Spiele|4|"}));
+        QVERIFY(!reloaded.rows[0].smallOrOneColumn);
+        QVERIFY(!reloaded.freilos);
+        QCOMPARE(texts(reloaded.rows[1].entries), QStringList({"U15       Spiele|4|"}));
+
+        // An empty first row takes the bye switch with it.
+        swiss.rows[0].entries.clear();
+        swiss.freilos = true;
+        QVERIFY(saveRows(swiss));
+        Arrangement again(display::TournamentMode::Swiss);
+        loadRows(again, everything());
+        QVERIFY(!again.freilos);
+    }
+
+    void rowsAreSavedAllOrNone()
+    {
+        Sandbox sandbox;
+        QVERIFY(saveRows(knockoutRows()));
+        const QStringList before = stored(RowKind::Groups, 0);
+        QVERIFY(QFile::remove(display::rowFile(RowKind::Knockout, 5)));
+        QVERIFY(QDir().mkdir(display::rowFile(RowKind::Knockout, 5)));
+
+        Arrangement changed = knockoutRows();
+        changed.rows[0].groups.removeFirst();
+        QVERIFY(!saveRows(changed));
+        QCOMPARE(stored(RowKind::Groups, 0), before);
+    }
+};
+
+QTEST_APPLESS_MAIN(SavedRowsTest)
+#include "saved_rows_test.moc"

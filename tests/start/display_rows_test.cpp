@@ -1,0 +1,142 @@
+#include "desktop/column_list.h"
+#include "support/groups.h"
+#include "support/tables.h"
+#include "tavlora.h"
+
+#include <QComboBox>
+
+using namespace support;
+
+namespace {
+
+/// Six groups of 16 in the RLT folder; each table is taller than a sixth of the laptop's screen.
+void putGroups(const Tavlora& tavlora, int count)
+{
+    QStringList groups;
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QString::number(i).rightJustified(2, '0');
+        groups << name + "|16";
+        putTable(tavlora.sandbox.exchangeFile("Ext_" + name + ".dbf"), groupTable(roundRobin(16)));
+    }
+    putTable(tavlora.sandbox.exchangeFile("ext_tt_Ausw.dbf"), makeTable("Gruppe C4, Gr_Sys N2", groups));
+}
+
+/// Puts every group into row 1 and starts the display.
+void buildOneRow(const Tavlora& tavlora)
+{
+    whenDialogOpens("Form__Anzeiger", [](QDialog& arranger) {
+        click(arranger, "cmdAddall");
+        click(arranger, "Cmd_Anzeigen");
+    });
+    click(*tavlora.window, "Cmd_Tab_Wahl");
+}
+
+QList<int> topsOf(const Tavlora& tavlora)
+{
+    QList<int> tops;
+    for (const auto& window : tavlora.window->hall().displays.all())
+        tops << window->position().y();
+    return tops;
+}
+
+} // namespace
+
+class DisplayRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theArrangerBuildsTheHallsDisplay()
+    {
+        Tavlora tavlora;
+        putGroups(tavlora, 2);
+        buildOneRow(tavlora);
+        QCOMPARE(tavlora.displays(), QStringList({"FORM__RLT_1", "FORM__RLT_2"}));
+        QCOMPARE(topsOf(tavlora).value(0), 0);
+        QCOMPARE(period(*tavlora.window, "Timer1"), 5000);
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 8000);
+        QVERIFY(!tavlora.window->hall().state.ext_wahl_akt);
+
+        // A short row stays where it stands.
+        const QList<int> before = topsOf(tavlora);
+        fire(*tavlora.window, "Timer1");
+        QCOMPARE(topsOf(tavlora), before);
+
+        click(*tavlora.window, "Command1");
+        QCOMPARE(period(*tavlora.window, "Timer1"), 0);
+        QVERIFY(tavlora.displays().isEmpty());
+    }
+
+    void aTallRowCirculatesAndKeepsItsSpacing()
+    {
+        Tavlora tavlora;
+        putGroups(tavlora, 3);
+        buildOneRow(tavlora);
+        const auto windows = tavlora.window->hall().displays.all();
+        QCOMPARE(windows.size(), 3);
+        const int height = windows[0]->height();
+        const int rowHeight = 3 * (height + 22);
+        QVERIFY(rowHeight > 915);
+
+        const QList<int> start = topsOf(tavlora);
+        QCOMPARE(start, QList({0, height + 22, 2 * (height + 22)}));
+        QList<int> jumps(3, 0);
+        int fullTurns = 0;
+        for (int tick = 0; fullTurns < 3; ++tick) {
+            QVERIFY2(tick < 1000, "the row never came round");
+            const QList<int> before = topsOf(tavlora);
+            fire(*tavlora.window, "Timer1");
+            const QList<int> after = topsOf(tavlora);
+            for (int i = 0; i < 3; ++i) {
+                const int moved = after[i] - before[i];
+                QVERIFY2(moved == 20 || moved == -rowHeight, qPrintable(QString::number(moved)));
+                jumps[i] += moved < 0;
+            }
+            // The windows never cover one another, on the screen or above it.
+            QList<int> sorted = after;
+            std::ranges::sort(sorted);
+            for (int i = 0; i + 1 < 3; ++i)
+                QVERIFY(sorted[i + 1] - sorted[i] >= height);
+            // Once every window has come round as often as the others, they stand as they started.
+            if (std::ranges::all_of(jumps, [&jumps](int n) { return n == jumps[0]; })
+                && jumps[0] > fullTurns) {
+                fullTurns = jumps[0];
+                for (int i = 1; i < 3; ++i)
+                    QCOMPARE(after[i] - after[0], start[i] - start[0]);
+            }
+        }
+    }
+
+    void aRowSwitchedOffByHandStandsStill()
+    {
+        Tavlora tavlora;
+        putGroups(tavlora, 3);
+        whenDialogOpens("Form__Anzeiger", [](QDialog& arranger) {
+            click(arranger, "cmdAddall");
+            QTest::mouseClick(&child(arranger, "Lbl_R1"), Qt::RightButton);
+            chooseFromMenu("autom. Scrollen Reihe 1 'AUS'");
+            click(arranger, "Cmd_Anzeigen");
+        });
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        const QList<int> before = topsOf(tavlora);
+        fire(*tavlora.window, "Timer1");
+        QCOMPARE(topsOf(tavlora), before);
+    }
+
+    void theArrangerNeedsAFolderThatExists()
+    {
+        Tavlora tavlora;
+        std::ignore =
+            display::saveSettings({{"ext_pfad", "C:\\Nirgends"}, {"ext_pfad_2", ""}, {"ext_pfad_3", ""}});
+        tavlora.restart();
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        const QStringList boxes = tavlora.boxes.takeTexts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].startsWith(
+            "Fehlerhafter Pfad|C:\\Nirgends\n\nPfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !"));
+        QVERIFY(
+            boxes[0].contains("(SubDir: 'C:\\Quendrix' wird vom RLT,KO od. CH Prg. erstellt,und wird dann"));
+    }
+};
+
+GUI_TEST_MAIN(DisplayRowsTest)
+#include "display_rows_test.moc"

@@ -1,0 +1,363 @@
+#include "dbase/code_page.h"
+#include "desktop/column_list.h"
+#include "desktop/lamp.h"
+#include "exchange/paths.h"
+#include "support/groups.h"
+#include "support/gui.h"
+#include "support/sandbox.h"
+#include "support/tables.h"
+#include "webpages/local_tables.h"
+#include "webpages/main_html.h"
+#include "webpages/page_text.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace webpages;
+using namespace support;
+
+namespace {
+
+QString pageFile(int block)
+{
+    return exchange::nativePath(pagePath(block));
+}
+
+QByteArray pageBytes(int block)
+{
+    return fileBytes(pageFile(block));
+}
+
+const QString drawLayout =
+    "Disz C3, Setz_Nr N3, Spi C20, Lfd_Nr N3, Mal N1, Gew C20, G_Nr1 N3, G_Nr2 N3, Ergebnis C12";
+
+/// A discipline's draw, in which every entrant may have a bye.
+QStringList drawRecords(const QString& code, int size, bool byes = false)
+{
+    QStringList records;
+    for (int slot = 1; slot <= size; ++slot) {
+        const bool taken = !byes || slot % 2 == 1;
+        records << QString("%1|%2|%3|%4|%5|||0|")
+                       .arg(code)
+                       .arg(slot)
+                       .arg(taken ? "Spieler " + QString::number(slot) : "")
+                       .arg(taken ? slot : 0)
+                       .arg(std::countr_zero(unsigned(slot)) + 1);
+    }
+    return records;
+}
+
+/// Webrana after its start in an empty folder, with both paths at the sandbox's exchange folder,
+/// which holds two groups, a final pair and three disciplines.
+struct Webrana {
+    Webrana()
+    {
+        putTable(sandbox.exchangeFile("ext_tt_Ausw.dbf"),
+                 makeTable("Gruppe C4, Gr_Sys N2", {"A1|4", "H1|2", "H17|2", "BIG|20", "___|0"}));
+        putTable(sandbox.exchangeFile("Ext_A1.dbf"), groupTable(roundRobin(4)));
+        putTable(sandbox.exchangeFile("Ext_H1.dbf"), groupTable("AB 3:2"));
+        putTable(sandbox.exchangeFile("Ext_H17.dbf"), groupTable("AB"));
+        putTable(sandbox.exchangeFile("Platz_Top16_24.dbf"),
+                 makeTable("Gruppe C4, Platz N2", {"H17|16", "H1|8"}));
+        putTable(sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C25, Feld N2, akt L1",
+                           {"HA|Herren A|16|T", "HB|Herren B|16|T", "DA|Damen A|32|T", "XX|Alt|16|F"}));
+        putTable(sandbox.exchangeFile("_Ext_Zeit.dbf"),
+                 makeTable(drawLayout,
+                           drawRecords("HA", 16) + drawRecords("HB", 16, true) + drawRecords("DA", 32)));
+        prepareLocalFiles();
+        std::ignore = savePaths({sandbox.exchangeFolder(), sandbox.exchangeFolder()});
+        window = std::make_unique<Haupt_Form>();
+        window->show();
+    }
+
+    QString page(int block) const { return dbase::decode(pageBytes(block)); }
+    QColor caption(int block) const
+    {
+        return child<QPushButton>(*window, QString("Cmd_URL_%1").arg(block))
+            .palette()
+            .color(QPalette::ButtonText);
+    }
+    QColor lamp(const QString& name) const { return child<desktop::Lamp>(*window, name).color(); }
+
+    Sandbox sandbox;
+    Boxes boxes;
+    std::unique_ptr<Haupt_Form> window;
+};
+
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+
+QStringList rowsOf(const QDialog& dialog, const QString& page, const QString& list)
+{
+    QStringList rows;
+    for (const QStringList& row : child<desktop::ColumnList>(child(dialog, page), list).rows())
+        rows << row.join('|');
+    return rows;
+}
+
+} // namespace
+
+class WebranaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStartCreatesTablesAndPlaceholderPages()
+    {
+        const Sandbox sandbox;
+        QVERIFY(prepareLocalFiles().isEmpty());
+        QCOMPARE(exchange::filesIn(".", "*.dbf").size(), 13);
+        QCOMPARE(recordsOf(tableAt("HTML_Cfg.dbf")), QStringList{"|"});
+        QCOMPARE(layoutOf(tableAt("Tab_Block6.dbf")), "FGRUPPE C8, GRSYS N2, KURZ N1");
+        QCOMPARE(layoutOf(tableAt("KO_Block6.dbf")),
+                 "FBEMERKUNG C17, FDISZ C3, FFELD N3, F2FELD N3, FDOPP L1, KURZ N1");
+
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {}));
+        putFile(pageFile(7), "a bracket");
+        putTable("KO_Block2.dbf", makeTable("Anders C4"));
+        QVERIFY(prepareLocalFiles().isEmpty());
+        QCOMPARE(readGroupBlock(1).size(), 1u);
+        QCOMPARE(layoutOf(tableAt("KO_Block2.dbf")), "ANDERS C4");
+        for (int block = 1; block <= blockCount; ++block)
+            QCOMPARE(pageBytes(block), placeholderPage());
+    }
+
+    void startWithoutPathsWritesNothingButArmsTheTimer()
+    {
+        Webrana webrana;
+        click(*webrana.window, "Cmd_Clear_Path");
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|Beide Pfadeingaben wurden gelöscht !|0"});
+        QCOMPARE(recordsOf(tableAt("HTML_Cfg.dbf")), QStringList{"|"});
+
+        click(*webrana.window, "Check1");
+        auto& check1 = child<QPushButton>(*webrana.window, "Check1");
+        QVERIFY(check1.isChecked());
+        QCOMPARE(check1.text(), "Start");
+        QCOMPARE(period(*webrana.window, "Timer1"), 2 * 60000);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(91, 91, 0));
+        for (int block = 1; block <= blockCount; ++block)
+            QCOMPARE(pageBytes(block), placeholderPage());
+
+        click(*webrana.window, "Check1");
+        QCOMPARE(period(*webrana.window, "Timer1"), 0);
+        QCOMPARE(check1.text(), "Start");
+    }
+
+    void aRunWritesTheAssignedBlocksAndShowsItInTheLamps()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks(
+            {{{{"Ext_A1", 4}}, {{"Ext_H1", 2}, {"Ext_H17", 2}}, {{"Ext_ZZ", 4}}}},
+            {{{{"Herren A", "HA", 16}}, {{"Herren B", "HB", 8}, {"Nie", "NN", 16}}, {{"Nie", "NN", 8}}}}));
+        click(*webrana.window, "Check1");
+
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        QVERIFY(webrana.page(1).contains(
+            "\r\n<TD  NOWRAP><Font size='2'>&nbsp; 1. Name A              &nbsp;,Verein A      </FONT></TD>\r\n"));
+        // A final-round group takes its own base place, not that of a group whose name begins alike.
+        QVERIFY(webrana.page(2).contains("<B>&nbsp; 9.</B>"));
+        QVERIFY(webrana.page(2).contains("<B>&nbsp;17.</B>"));
+        QVERIFY(webrana.page(3).endsWith("nicht belegt !</B></FONT></CENTER>\r\n</BODY>\r\n</HTML>"));
+        QCOMPARE(pageBytes(4), pageBytes(3));
+        // A field of 16 recorded as 8 is drawn with its 16 records.
+        QCOMPARE(webrana.page(7).count("<HTML>"), 1);
+        QCOMPARE(webrana.page(8).count("<TR><TD><"), 16 + 2);
+        QCOMPARE(webrana.page(9), QString());
+        QCOMPARE(pageBytes(10), knockoutPlaceholderPage());
+
+        const QList<QColor> expected{red, red, black, black, black, black,
+                                     red, red, black, black, black, black};
+        for (int block = 1; block <= blockCount; ++block)
+            QCOMPARE(webrana.caption(block), expected[block - 1]);
+        auto& check1 = child<QPushButton>(*webrana.window, "Check1");
+        QCOMPARE(check1.text(), "STOP");
+        QVERIFY(check1.isChecked());
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+        QCOMPARE(webrana.lamp("Shape_LED"), QColor(255, 47, 47));
+        QCOMPARE(period(*webrana.window, "Timer_LED"), 1500);
+        fire(*webrana.window, "Timer_LED");
+        QCOMPARE(webrana.lamp("Shape_LED"), QColor(81, 81, 81));
+        QCOMPARE(period(*webrana.window, "Timer_LED"), 0);
+
+        // The KO program locks its draw table: the knockout pages stay as they are.
+        putFile(webrana.sandbox.exchangeFile("_Ext_Zeit.dbf"), "locked");
+        putFile(pageFile(7), "kept");
+        click(*webrana.window, "Cmd_Clear_Path");
+        webrana.boxes.take();
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(7), "kept");
+        QCOMPARE(webrana.caption(7), red);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(91, 91, 0));
+        QCOMPARE(webrana.lamp("Shape_LED"), QColor(255, 47, 47));
+        QCOMPARE(check1.text(), "STOP");
+    }
+
+    void aPageThatCannotBeReplacedKeepsItsContent()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}, {{"Ext_A1", 4}}}}, {}));
+        QVERIFY(QFile::remove(pageFile(1)));
+        QVERIFY(QDir().mkdir(pageFile(1)));
+        click(*webrana.window, "Check1");
+        QCOMPARE(webrana.caption(1), black);
+        QCOMPARE(webrana.caption(2), red);
+        QVERIFY(webrana.page(2).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+    }
+
+    void theAutomaticReloadTakesEffectAtTheNextRun()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+        hiddenGesture(*webrana.window, "Lbl_Ueberschr");
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh 60sec eingeschaltet !|800"});
+        QCOMPARE(pageBytes(1), placeholderPage());
+        click(*webrana.window, "Check1");
+        const QString refresh = "\r\n<META HTTP-EQUIV=\"Refresh\" CONTENT=\"60\">\r\n";
+        QVERIFY(webrana.page(1).contains(refresh));
+        QVERIFY(webrana.page(7).contains(refresh));
+        QVERIFY(!webrana.page(8).contains(refresh));
+        hiddenGesture(*webrana.window, "Lbl_Ueberschr");
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh AUS !|800"});
+    }
+
+    void aPathMustEndInTheExchangeFolder()
+    {
+        Webrana webrana;
+        const QString other = webrana.sandbox.path("laptop/Daten");
+        putFile(other + "/any.dbf", "");
+        whenAskedForFile(other + "/any.dbf");
+        click(*webrana.window, "Cmd_Pfad_KO");
+        const QList<desktop::Message> refusal = webrana.boxes.take();
+        QCOMPARE(refusal.size(), 1);
+        QCOMPARE(refusal[0].title, "Pfad-Fehler:");
+        QVERIFY(refusal[0].text.endsWith(
+            "\n\n( ACHTUNG: Benötigte Daten werden erst ab RLT-/KO Version 3.2 zur Verfügung gestellt !"));
+
+        const QString second = webrana.sandbox.path("laptop2/quendrix2");
+        putFile(second + "/any.dbf", "");
+        whenAskedForFile(second + "/any.dbf");
+        click(*webrana.window, "Cmd_Pfad");
+        QVERIFY(webrana.boxes.take().isEmpty());
+        QCOMPARE(webrana.window->paths().extern_path, QDir::toNativeSeparators(second));
+        QCOMPARE(loadPaths().extern_path, QDir::toNativeSeparators(second));
+    }
+
+    void theListsAreCopiedAndStaleOnesReportedOnce()
+    {
+        Webrana webrana;
+        backdate(webrana.sandbox.exchangeFile("_Ext_ko_Disz.dbf"), 3);
+        whenDialogOpens("Form__Anzeiger", [](QDialog&) {});
+        click(*webrana.window, "Cmd_Tab_Wahl");
+        const QList<desktop::Message> stale = webrana.boxes.take();
+        QCOMPARE(stale.size(), 1);
+        QCOMPARE(stale[0].icon, QMessageBox::NoIcon);
+        QVERIFY(stale[0].text.startsWith("KO-Daten nicht von heute, sondern vom:  "));
+        // Locked players count for nobody, and a pair is listed with four places.
+        QCOMPARE(recordsOf(tableAt("tt_Ausw_y.dbf")),
+                 (QStringList{"A1|4", "H1|4", "H17|4", "BIG|20", "___|0"}));
+        QCOMPARE(recordsOf(tableAt("ko_disz_y.dbf")).size(), 4);
+
+        whenDialogOpens("Form__Anzeiger", [](QDialog&) {});
+        click(*webrana.window, "Cmd_Tab_Wahl");
+        QVERIFY(webrana.boxes.take().isEmpty());
+    }
+
+    void theDialogOffersRestoresAndSavesTheBlocks()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_H1", 2}, {"Ext_GONE", 4}}}},
+                           {{{{"Herren B", "OLD", 16}, {"Umbenannt", "DA", 32}}}}));
+        putTable("Ext_GONE.dbf", groupTable("AB"));
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List1"),
+                     (QStringList{"A1| 4|", "H1| 4|", "H17| 4|", "___| 0|"}));
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"H1| 4|"});
+            // A field of 16 without a complete pairing is offered as 8; the saved discipline takes
+            // the code that its title has now.
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List1"),
+                     (QStringList{"Herren A         | 16|HA", "Herren B         |  8|HB",
+                                  "Damen A          | 32|DA"}));
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"), QStringList{"Herren B         | 16|HB"});
+            QVERIFY(child(dialog, "Image_Blue_blinken").isVisible());
+            QCOMPARE(child<QSpinBox>(dialog, "Spinner1").value(), 2);
+
+            click(child(dialog, "Page_RLT"), "Shape3");
+            clickRow(child(dialog, "Page_RLT"), "List1", 0);
+            click(child(dialog, "Page_RLT"), "cmdAdd");
+            click(child(dialog, "Page_RLT"), "cmdAdd");
+            doubleClickRow(child(dialog, "Page_RLT"), "List1", 2);
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List4"), (QStringList{"A1| 4|", "H17| 4|"}));
+            QCOMPARE(child<desktop::Lamp>(child(dialog, "Page_RLT"), "Shape3").color(), QColor(0, 255, 64));
+
+            child<QTabWidget>(dialog, "").setCurrentIndex(1);
+            QVERIFY(!child(dialog, "Image_Blue_blinken").isVisible());
+            click(child(dialog, "Page_KO"), "cmdRemoveall");
+            click(child(dialog, "Page_KO"), "Shape2");
+            click(child(dialog, "Page_KO"), "cmdAddall");
+            child<QSpinBox>(dialog, "Spinner1").setValue(5);
+            click(dialog, "Cmd_Anzeigen");
+        });
+        click(*webrana.window, "Cmd_Tab_Wahl");
+
+        QVERIFY(!QFile::exists("Ext_GONE.dbf"));
+        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), QStringList{"Ext_H1|4|0"});
+        QCOMPARE(recordsOf(tableAt("Tab_Block3.dbf")), (QStringList{"Ext_A1|4|0", "Ext_H17|4|0"}));
+        QVERIFY(recordsOf(tableAt("KO_Block1.dbf")).isEmpty());
+        QCOMPARE(recordsOf(tableAt("KO_Block2.dbf")),
+                 (QStringList{"Herren A|HA|16|16|F|0", "Herren B|HB|8|8|F|0", "Damen A|DA|32|32|F|0"}));
+        // Saving ran the cycle at the new period.
+        QCOMPARE(period(*webrana.window, "Timer1"), 5 * 60000);
+        QVERIFY(webrana.page(3).contains("Gruppe:&nbsp;&nbsp;H17</B>"));
+        QCOMPARE(webrana.page(8).count("<TITLE>KO-FELDER</TITLE>"), 3);
+    }
+
+    void cancellingKeepsTheBlocksButNotThePeriod()
+    {
+        Webrana webrana;
+        webrana.boxes.take();
+        putTable(webrana.sandbox.exchangeFile("ext_tt_Ausw.dbf"),
+                 makeTable("Gruppe C4, Gr_Sys N2", {"A1|4"}));
+        QVERIFY(saveBlocks({{{{"Ext_B2", 4}}}}, {}));
+        // Working in the exchange folder itself, a vanished group's table is the office's own.
+        QDir::setCurrent(webrana.sandbox.exchangeFolder());
+        std::ignore = prepareLocalFiles();
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}, {"Ext_H1", 4}}}}, {}));
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"A1| 4|"});
+            click(child(dialog, "Page_RLT"), "cmdRemoveall");
+            child<QSpinBox>(dialog, "Spinner1").setValue(7);
+            click(dialog, "Cmd_Abbruch");
+        });
+        click(*webrana.window, "Cmd_Tab_Wahl");
+        QVERIFY(QFile::exists("Ext_H1.dbf"));
+        QCOMPARE(readGroupBlock(1).size(), 2u);
+        QCOMPARE(webrana.window->spin_value(), 7);
+        QCOMPARE(period(*webrana.window, "Timer1"), 0);
+    }
+
+    void withTheKoPathButNoDrawTableTheKnockoutPageSaysSo()
+    {
+        Webrana webrana;
+        QVERIFY(QFile::remove(webrana.sandbox.exchangeFile("_Ext_Zeit.dbf")));
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
+            webrana.boxes.take();
+            QVERIFY(rowsOf(dialog, "Page_KO", "List1").isEmpty());
+            auto& pages = child<QTabWidget>(dialog, "");
+            pages.setCurrentIndex(1);
+            pages.setCurrentIndex(0);
+            pages.setCurrentIndex(1);
+            const QStringList notes = webrana.boxes.takeTexts();
+            QCOMPARE(notes.size(), 2);
+            QCOMPARE(notes[0],
+                     "|Keine KO-Daten in: \n" + webrana.sandbox.exchangeFolder()
+                         + "   Verzeichnis.\n\nVermutlich wurde das KO-Programm noch nicht gestartet ! "
+                           "(Daten ab Version 3.5)|3000");
+        });
+        click(*webrana.window, "Cmd_Tab_Wahl");
+    }
+};
+
+GUI_TEST_MAIN(WebranaTest)
+#include "webrana_test.moc"

@@ -1,0 +1,265 @@
+#include "desktop/placement.h"
+#include "exchange/retry.h"
+#include "support/gui.h"
+#include "support/sandbox.h"
+#include "support/tables.h"
+#include "winners/form_siegerliste.h"
+#include "winners/preview_form.h"
+#include "winners/printed_lists.h"
+#include "winners/spreadsheet_lists.h"
+#include "winners/winners_tables.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+using namespace support;
+using namespace winners;
+
+namespace {
+
+/// Records what would be opened in another program.
+class Opened : public QObject {
+    Q_OBJECT
+
+public:
+    Opened() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~Opened() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QStringList files;
+
+public slots:
+    void open(const QUrl& url) { files << url.toLocalFile(); }
+};
+
+DisciplinePlaces discipline(const QString& title, const QString& code, bool doubles, int named)
+{
+    DisciplinePlaces places{.title = title, .code = code, .doubles = doubles, .places = {}};
+    for (int place = 0; place < named; ++place) {
+        places.places[place].player = {QString("Spieler%1").arg(place + 1), "Vor", "TTC", "",
+                                       QString("Spieler%1 Vor").arg(place + 1)};
+        if (doubles)
+            places.places[place].partner = {QString("Partner%1").arg(place + 1), "Pia", "SV", "", ""};
+    }
+    return places;
+}
+
+/// A window in knockout mode whose winners table the last run left.
+struct Podiva {
+    explicit Podiva(const WinnersList& winners)
+    {
+        prepareLocalFiles();
+        std::ignore = saveExchangeFolder(sandbox.exchangeFolder());
+        std::ignore = saveWinners(winners);
+        window = std::make_unique<Form_Siegerliste>();
+        window->show();
+        boxes.take();
+    }
+
+    void choose(const QString& entry, const std::function<void()>& press)
+    {
+        QTimer::singleShot(0, [entry] { chooseFromMenu(entry); });
+        press();
+    }
+
+    QString exported(const QString& file) const { return sandbox.path("home/Quendrix/" + file); }
+
+    Sandbox sandbox;
+    exchange::PauseOverride noSleep;
+    Boxes boxes;
+    Opened opened;
+    std::unique_ptr<Form_Siegerliste> window;
+};
+
+/// The text of a PDF, page by page.
+QStringList pdfPages(const QString& file)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", file, "-"});
+    text.waitForFinished();
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+class ExportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void knockoutMailMerge()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Damen", "DE", false, 0),
+                       discipline("Dopp. Herren", "HD", true, 1)});
+        // The names are not the long ones: the operator is asked, and says no first.
+        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QVERIFY(podiva.boxes.takeTexts().first().startsWith("|alte KO-Version od. Teiln."));
+        QVERIFY(!QFile::exists(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")));
+
+        // This export does not create the folder.
+        podiva.boxes.answers = {QMessageBox::Yes};
+        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QCOMPARE(
+            podiva.boxes.takeTexts().last(),
+            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
+            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+            "Vorgang wiederhohlen.|0");
+        QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
+
+        podiva.boxes.answers = {QMessageBox::Yes};
+        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QCOMPARE(
+            fileBytes(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")),
+            QByteArray(
+                "Disziplin;Platz;Name;Verein\r\r\nHerren;1.;Vor Spieler1;TTC\r\nHerren;2.;Vor Spieler2;TTC"
+                "\r\nHerren;3.;Vor Spieler3;TTC\r\nHerren;3.;Vor Spieler4;TTC"
+                "\r\nDoppel Herren;1.;V. Spieler1 / P. Partner1;TTC / SV"
+                "\r\nDoppel Herren;1.;P. Partner1 / V. Spieler1;SV / TTC"));
+        QCOMPARE(
+            podiva.boxes.takeTexts().last(),
+            "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000");
+        QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+    }
+
+    void knockoutSpreadsheetFile()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 2)});
+        podiva.choose("Speichern in Datei, für OpenOffice",
+                      [&] { hiddenGesture(*podiva.window, "Cmd_Excel_2"); });
+        const QString file = podiva.exported("KO-Diszipline_Urkunden_Daten.xls");
+        QCOMPARE(podiva.opened.files, QStringList{QFileInfo(file).absoluteFilePath()});
+        QVERIFY(fileBytes(file).startsWith(QByteArray("\x09\x02\x06\x00", 4)));
+        QCOMPARE(
+            podiva.boxes.takeTexts(),
+            QStringList{
+                "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000"});
+    }
+
+    void spreadsheetListOpensInTheSpreadsheetProgram()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Doppel", "HD", true, 4)});
+        podiva.choose("Doppel-Diszipline (in Excel eintragen)",
+                      [&] { click(*podiva.window, "Cmd_Excel_1"); });
+        QCOMPARE(podiva.opened.files.size(), 1);
+        QVERIFY(podiva.opened.files[0].endsWith(".xlsx"));
+        QVERIFY(fileBytes(podiva.opened.files[0]).startsWith("PK"));
+        QFile::remove(podiva.opened.files[0]);
+        QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+    }
+
+    void printPreview()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4)});
+        QString pages;
+        QSize size;
+        whenDialogOpens("Preview2_Form", [&](QDialog& preview) {
+            settle();
+            pages = child<QLabel>(preview, "Lbl_Seite").text();
+            size = preview.size();
+        });
+        click(*podiva.window, "Cmd_Drucken");
+        QCOMPARE(pages, "Seite 1 von 1");
+        QCOMPARE(size.width(), 1160);
+        QCOMPARE(size.height(), desktop::usableScreen().height() - 85);
+        QVERIFY(period(*podiva.window, "Timer1") == 10000);
+    }
+
+    void printsWholeDisciplinesUnderTheirHeads()
+    {
+        const Sandbox sandbox;
+        WinnersList list;
+        for (int number = 1; number <= 40; ++number)
+            list.push_back(discipline(QString("Disziplin %1").arg(number, 2, 10, QChar('0')), "D", false, 4));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("liste.pdf");
+        const PrintedList printed{Layout::Siegerliste, list, {}, {}, false};
+        paintList(printer, printed);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QStringList pages = pdfPages("liste.pdf");
+        QCOMPARE(pages.size(), pageCount(printer, printed));
+        QVERIFY(pages.size() > 1);
+        int disciplines = 0;
+        for (const QString& page : pages) {
+            QVERIFY(page.contains("Disziplin") && page.contains("Spieler") && page.contains("Partner"));
+            // Each discipline stands with its four places on one page.
+            const qsizetype here = page.count(QRegularExpression("Disziplin \\d\\d"));
+            QCOMPARE(page.count("Spieler1"), here);
+            QCOMPARE(page.count("Spieler4"), here);
+            disciplines += int(here);
+        }
+        QCOMPARE(disciplines, 40);
+    }
+
+    void previewSizes_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("narrow");
+        QTest::addColumn<int>("wide");
+        QTest::newRow("800") << 800 << 790 << 790;
+        QTest::newRow("1024") << 1024 << 850 << 1022;
+        QTest::newRow("1920") << 1920 << 850 << 1160;
+    }
+
+    void previewSizes()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, narrow);
+        QFETCH(int, wide);
+        QCOMPARE(PreviewForm::widthFor(PreviewForm::Kind::Narrow, screen), narrow);
+        QCOMPARE(PreviewForm::widthFor(PreviewForm::Kind::Wide, screen), wide);
+    }
+
+    void spreadsheetListReadsBackInLibreOffice()
+    {
+        const QString office = QStandardPaths::findExecutable("soffice");
+        if (office.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        const Sandbox sandbox;
+        PlaceList list = PlaceList::empty(24, true);
+        setHolder(*list.row(1), "Jäger Zoë", "Süd", "Jäger", "Zoë");
+        setHolder(*list.row(17), "Gruppe Platz", "SV");
+        const Sheet sheet = placeSheet(list, "Top24", true);
+        QVERIFY(writeWorkbook(sheet, "liste.xlsx"));
+        QProcess convert;
+        convert.start(office, {"--headless", "-env:UserInstallation=file://" + sandbox.path("profile"),
+                               "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76", "liste.xlsx"});
+        QVERIFY(convert.waitForFinished(120000));
+        const QStringList rows = QString::fromUtf8(fileBytes("liste.csv")).remove('\r').split('\n');
+        QCOMPARE(rows.value(0), "Top24  Platzierungen   (weiblich);;;");
+        QCOMPARE(rows.value(2), "Platz;Vorname;Nachname;Verein");
+        QCOMPARE(rows.value(3), " 1.;Zoë;Jäger;Süd");
+        QCOMPARE(rows.value(4), " 2.;;;");
+        QCOMPARE(rows.value(19), "17.;;Gruppe Platz;SV");
+        QCOMPARE(rows.value(26), "24.;;;");
+    }
+
+    void doublesListIsLandscape()
+    {
+        const Sheet doubles =
+            knockoutSheet({discipline("Doppel", "HD", true, 4), discipline("Doppel", "HD", true, 4)}, true);
+        QVERIFY(doubles.landscape);
+        QCOMPARE(doubles.cells.at({1, 4}).text, "Turnier - Sieger   (Doppel)");
+        QCOMPARE(doubles.cells.at({5, 1}).text, "Doppel   ");
+        // The second record of the same discipline continues its block.
+        QVERIFY(!doubles.cells.contains({9, 1}));
+        QCOMPARE(doubles.cells.at({12, 8}).text, "Partner4");
+        const Sheet singles =
+            knockoutSheet({discipline("Herren", "HE", false, 1), discipline("Damen", "DE", false, 1)}, false);
+        QVERIFY(!singles.landscape);
+        QCOMPARE(singles.cells.at({9, 1}).text, "Damen   ");
+        QCOMPARE(singles.cells.at({9, 2}).text, "1.");
+    }
+};
+
+GUI_TEST_MAIN(ExportsTest)
+#include "exports_test.moc"
