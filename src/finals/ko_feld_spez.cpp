@@ -254,7 +254,7 @@ Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
     drawSection(m_round.kind, section, m_picture);
     if (m_round.kind == FinalKind::Top24A) {
         const auto players = exchange::readTable(top24aPlayersCopy).then(exchange::parseFinalPlayers);
-        m_places = top24aPlaces(section, players.valueOr({}));
+        m_places = top24aPlaces(section, players.valueOr({}).list);
         // The list on the screen does not depend on it; the next drawing writes it again.
         (void)exchange::writeTable(top24aPlacesFile, placeTable(m_places), exchange::Durability::Scratch);
     }
