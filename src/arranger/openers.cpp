@@ -1,6 +1,7 @@
 #include "arranger/openers.h"
 
 #include "brackets/ko_feld.h"
+#include "brackets/tisch_belegung.h"
 #include "finals/ko_feld_spez.h"
 #include "swiss/form_bilanz1.h"
 #include "swiss/form_ch_spiele2.h"
@@ -8,10 +9,9 @@
 
 namespace arranger {
 
-display::DisplayWindow* openTableOccupation(display::Hall&, int)
+display::DisplayWindow* openTableOccupation(display::Hall& hall, int columns)
 {
-    // The KO program's table occupation has no window of its own yet; its entry opens nothing.
-    return nullptr;
+    return hall.displays.open<brackets::TischBelegung>(hall, columns);
 }
 
 display::DisplayWindow* openBracket(display::Hall& hall, const Item& entry, bool smallFont)
