@@ -203,6 +203,8 @@ void Gruppe_KO::fillLists()
         }
     }
     m_tableColumns->setCurrentIndex(m_arrangement.table.columns - 1);
+    // Showing the period is no change of it.
+    const QSignalBlocker quiet(m_spinner);
     m_spinner->setValue(int(m_state.spin_value.count()));
 }
 
