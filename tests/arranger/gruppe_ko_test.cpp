@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 
 using namespace arranger;
@@ -269,6 +270,35 @@ private slots:
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), -1600);
         QTest::mouseClick(&child(arranger, "Image1"), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), 0);
+    }
+
+    void swissModeOffersStandingsAndGames()
+    {
+        Fixture f;
+        f.hall.state.ch_turnier_aktiv = display::TournamentMode::Swiss;
+        f.hall.state.extern_path_ch = f.sandbox.exchangeFolder() + "\\CH-TURNIER";
+        putTable(display::ageClassListCopy,
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U15|11|3", "U18|1|1", "Mäd. U18|6|2"}));
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(f.rows("List_1"), QStringList({"U15       Bilanz| 11| ", "Mäd. U18  Bilanz|  6| "}));
+        QCOMPARE(f.rows("List_T48"), QStringList({"U15       Spiele|  3| ", "Mäd. U18  Spiele|  2| "}));
+        QVERIFY(child(arranger, "List_T48").isVisible());
+        QVERIFY(child(arranger, "Check_Freilos").isVisible());
+        QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
+        QCOMPARE(child<QCheckBox>(arranger, "Check_1").text(), "1 od. 2-reihig");
+        QCOMPARE(child<QPushButton>(arranger, "Cmd_Anzeigen").text(),
+                 "Gruppen und CH-Turnier Anzeige starten");
+
+        doubleClickRow(arranger, "List_1", 0);
+        doubleClickRow(arranger, "List_T48", 0);
+        QCOMPARE(f.rows("List_2"), QStringList({"U15       Bilanz|  5", "U15       Spiele|  4"}));
+        QCOMPARE(f.label("Lbl_H_R1"), " 447");
+        QCOMPARE(f.label("Lbl_V_R1"), QString::number(209 + 226).rightJustified(4));
+        child<QCheckBox>(arranger, "Check_Freilos").click();
+        click(arranger, "Cmd_Anzeigen");
+        QCOMPARE(recordsOf(tableAt("CH_Reihe1.dbf"), {"fak", "kurz", "freilos_ja"}),
+                 QStringList({"U15       Bilanz|1|0", "U15       Spiele|1|0"}));
+        QVERIFY(!QFile::exists("KO_Reihe1.dbf"));
     }
 
     void theHelpOpensAgainAndAgain()
