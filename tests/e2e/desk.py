@@ -12,6 +12,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SCREEN = "3520x1080"
 _PR_SET_PDEATHSIG = 1
@@ -26,7 +27,10 @@ def wait_for(what, check, seconds=30.0):
     """Asks `check` until it gives something, and returns that."""
     end = time.monotonic() + seconds
     while True:
-        found = check()
+        try:
+            found = check()
+        except GLib.GError:  # a control went away while the tree was walked: ask again
+            found = None
         if found:
             return found
         if time.monotonic() > end:
@@ -40,10 +44,17 @@ class Program:
     def __init__(self, desk, path, folder):
         self.name = os.path.basename(path)
         self.folder = folder
+        self._env = desk.env
         os.makedirs(folder, exist_ok=True)
         self._log = open(os.path.join(desk.home, self.name + ".log"), "w+b")
         self.process = subprocess.Popen([path], env=desk.env, cwd=folder, stdout=self._log,
                                         stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+
+    def visible_windows(self):
+        """The X windows that the program shows, menus too, which the accessibility layer leaves out."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               env=self._env, capture_output=True, text=True, timeout=20)
+        return len(found.stdout.split())
 
     def output(self):
         self._log.flush()
@@ -79,7 +90,7 @@ class Desk:
             raise
 
     def _start(self):
-        os.makedirs(self.home, exist_ok=True)
+        os.makedirs(self.home, mode=0o700, exist_ok=True)
         self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8")
         for name in ("WAYLAND_DISPLAY", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"):
