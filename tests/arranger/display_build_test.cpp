@@ -268,6 +268,36 @@ private slots:
         QCOMPARE(hall.displays.all()[0]->position(), QPoint(-3, 0));
     }
 
+    void swissRowsNumberTheirWindowsAsTheyAreNamed()
+    {
+        Sandbox sandbox;
+        exchange::PauseOverride noSleep;
+        Boxes boxes;
+        display::Hall hall;
+        hall.state.extern_path_ch = sandbox.exchangeFolder() + "/CH-TURNIER";
+        putTable(hall.state.extern_path_ch + "/Ext_ch_Ak_Ausw.dbf",
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U15|11|3"}));
+
+        Arrangement arrangement(display::TournamentMode::Swiss);
+        arrangement.rows[0].entries = {Item{"U15       Bilanz", 5}, Item{"U15       Spiele", 4}};
+        arrangement.rows[1].entries = {Item{"U15       Bilanz", 5}};
+        ScrollPlan plan;
+        anzeige_neu(hall, arrangement, {.width1 = 1600, .height1 = 915}, plan);
+
+        QStringList shown;
+        for (const auto& window : hall.displays.all()) {
+            shown << QString("%1 %2,%3 %4")
+                         .arg(window->objectName())
+                         .arg(window->position().x())
+                         .arg(window->position().y())
+                         .arg(window->width());
+        }
+        // One grid of 11 players is 22 + 17 x 11 + 1 high; the row counts it 5 narrower.
+        QCOMPARE(shown.value(0), "FORM__CH_TURNIER_1 -3,0 447");
+        QCOMPARE(shown.value(1).section(' ', 0, 1), "FORM__CH_TURNIER_2 -3,232");
+        QCOMPARE(shown.value(2), "FORM__CH_TURNIER_3 444,0 447");
+    }
+
     void noFolderOpensNothing()
     {
         Sandbox sandbox;
