@@ -512,7 +512,7 @@ QWidget* Gruppe_KO::makeMonitorPanel()
     auto* panel = new QFrame(this);
     panel->setObjectName("Cont_Monitor");
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFixedWidth(168);
+    panel->setFixedWidth(186);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(5, 4, 5, 4);
     grid->setVerticalSpacing(3);
@@ -541,6 +541,7 @@ QWidget* Gruppe_KO::makeMonitorPanel()
              "Bildschirmauflösung von Monitor 2  auswählen, wegen autom. scrollen !  (Monitor 2 rechts, falls links, dann ändern unter:  Anpassung -> Anzeige ->  Anzeigeeinstellungen:   Monitor 1  einfach mit Maus  nach links auf den Platz von Monitor 2 ziehen (tauschen) ."}),
         2, 0);
     m_resolution2 = makeCombo(panel, "Cbo_Monitor", resolutions);
+    m_resolution2->setMinimumWidth(90);
     m_resolution2->setMaxVisibleItems(12);
     m_resolution2->setCurrentIndex(int(resolutions.indexOf(m_monitor2_hv)));
     grid->addWidget(m_resolution2, 2, 1);

@@ -78,16 +78,16 @@ public:
             Shown& label = winner(2 * m, record);
             m_face.results[2 * m] = record.result.trimmed();
             const bool decided = m == final && record.winner.hasText();
-            if (decided && m_kind.ausschn == 32)
+            if (decided && m_kind.winnerBeforeCall)
                 label.color = theme::winner;
             call.apply(record, recordLevel(m), label);
-            if (decided && m_kind.ausschn == 16)
+            if (decided && !m_kind.winnerBeforeCall)
                 label.color = theme::winner;
         }
     }
 
     /// One round later than the draw: label F`m` shows the winner of record m.
-    void secondRound(int labels, QColor winnerColour, bool firstRoundCalls)
+    void secondRound(int labels, QColor winnerColour, bool firstRoundCalls, bool winnerBeforeCall)
     {
         TableCall call(m_options, firstRoundCalls);
         const int final = (labels + 1) / 2;
@@ -95,14 +95,14 @@ public:
             const DrawRecord& record = m_draw.record(m);
             Shown& label = winner(m, record);
             const bool decided = m == final && record.winner.hasText();
-            if (decided && m_kind.ausschn == 8)
+            if (decided && winnerBeforeCall)
                 label.color = winnerColour;
             call.apply(record, recordLevel(m), label);
-            if (decided && m_kind.ausschn != 8)
+            if (decided && !winnerBeforeCall)
                 label.color = winnerColour;
             if (m % 2 == 0)
                 m_face.results[m] = record.result.trimmed();
-            else if (m_kind.ausschn == 32)
+            else if (m_kind.showsSeeds)
                 m_face.seeds[(m + 1) / 2] =
                     record.seed == 0 ? " " : QString::number(record.seed).rightJustified(10);
         }
@@ -226,7 +226,7 @@ bool fillBracket(const BracketKind& kind, const Draw& draw, const FillOptions& o
         for (int m = 1; m < records; m += 2)
             byesEntered = byesEntered || draw.record(m).winner.hasText();
         if (byesEntered)
-            filler.secondRound(kind.lastLabel(), theme::winner, true);
+            filler.secondRound(kind.lastLabel(), theme::winner, true, kind.winnerBeforeCall);
         else
             filler.entriesOfAFieldOf8();
         return false;
@@ -239,7 +239,7 @@ bool fillBracket(const BracketKind& kind, const Draw& draw, const FillOptions& o
         filler.thirdPlace(records);
         face.secondRoundCaptions = secondRound;
         if (secondRound)
-            filler.secondRound(kind.lastLabel(), theme::tableCall, false);
+            filler.secondRound(kind.lastLabel(), theme::tableCall, false, false);
         else
             filler.firstRound(records);
         return false;

@@ -12,7 +12,10 @@ constexpr int textIndent = 3;
 constexpr int resultIndent = 8;
 constexpr int lampSide = 13;
 constexpr QSize buttonSize(70, 22);
+// The third-place box: in one column, or in two where the winner's column is too narrow.
 constexpr int thirdPlaceHeight = 71;
+constexpr int thirdPlaceWidth = 118;
+constexpr int wideThirdPlaceWidth = 196;
 
 // clang-format off
 constexpr Metrics smallMetrics{
@@ -158,10 +161,11 @@ void BracketGeometry::addConnectors()
     }
     if (m_kind.halves) {
         const int bottom = bracketBottom();
-        m_lines.push_back(
-            {"Linie_Senkrecht", QPolygon({{m_halfWidth, 2}, {m_halfWidth, bottom}}), theme::grid, 1});
-        m_lines.push_back(
-            {"Linie_unten", QPolygon({{margin, bottom}, {m_size.width() - margin, bottom}}), theme::grid, 1});
+        m_lines.push_back({"Linie_Senkrecht", QPolygon({QPoint(m_halfWidth, 2), QPoint(m_halfWidth, bottom)}),
+                           theme::grid, 1});
+        m_lines.push_back({"Linie_unten",
+                           QPolygon({QPoint(margin, bottom), QPoint(m_size.width() - margin, bottom)}),
+                           theme::grid, 1});
     }
 }
 
@@ -175,17 +179,18 @@ void BracketGeometry::addThirdPlace()
         if (columnOf(k) >= firstColumn)
             top = std::max(top, m_results[k].bottom() + 3);
     }
-    const int width = m_kind.thirdPlaceColumns == 1 ? 118 : 196;
+    const int width = m_kind.thirdPlaceColumns == 1 ? thirdPlaceWidth : wideThirdPlaceWidth;
     const QRect box(columnLeft(0, firstColumn) + 2, top, width, thirdPlaceHeight);
     const int inner = box.width() - 2 * margin;
     const int left = box.left() + margin;
-    m_thirdPlace = {.box = box,
-                    .caption = {left, box.top() + 2, inner, 12},
-                    .first = {left, box.top() + 14, inner, 14},
-                    .second = {left, box.top() + 28, inner, 14},
-                    .winner = {left, box.top() + 46, inner, 14},
-                    .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
-                    .divider = QPolygon({{left, box.top() + 44}, {box.right() - margin, box.top() + 44}})};
+    m_thirdPlace = {
+        .box = box,
+        .caption = {left, box.top() + 2, inner, 12},
+        .first = {left, box.top() + 14, inner, 14},
+        .second = {left, box.top() + 28, inner, 14},
+        .winner = {left, box.top() + 46, inner, 14},
+        .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
+        .divider = QPolygon({QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)})};
 }
 
 void BracketGeometry::addControls()

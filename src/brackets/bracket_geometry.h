@@ -11,6 +11,7 @@
 
 namespace brackets {
 
+/// Of one layout, in points and pixels.
 struct Metrics {
     int namePoints;
     int resultPoints;

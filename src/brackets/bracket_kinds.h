@@ -37,6 +37,11 @@ struct BracketKind {
     QString missingSuffix;
     /// A right click on the results shows a note.
     bool notesOnRightClick = false;
+    /// The winner's yellow is set before a table call can take his label, and so gives way to it.
+    /// The view from the second round sets it after the call.
+    bool winnerBeforeCall = true;
+    /// The view from the second round shows the seeds of the players instead of the line numbers.
+    bool showsSeeds = false;
 
     QSize size(BracketFont font) const { return font == BracketFont::Small ? smallSize : largeSize; }
     /// Shown columns of a half: the levels 0 to log2 of its entries.

@@ -28,6 +28,13 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::TextAlignmentRole) {
+            const bool figure = index.column() == 0 || index.column() == 1 || index.column() == 5;
+            return int((figure                ? Qt::AlignRight
+                        : index.column() == 8 ? Qt::AlignHCenter
+                                              : Qt::AlignLeft)
+                       | Qt::AlignVCenter);
+        }
         if (role != Qt::DisplayRole)
             return {};
         const exchange::GroupMatch& match = m_matches[index.row()];
@@ -89,6 +96,7 @@ Form_Spiele::Form_Spiele(QWidget* parent)
     auto* grid = new QTableView(container);
     grid->setObjectName("Grid1");
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

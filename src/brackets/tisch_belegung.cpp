@@ -37,6 +37,16 @@ Result<std::vector<exchange::TableOccupation>> readLocalCopy()
 
 } // namespace
 
+int occupationRows(int tables, int columns)
+{
+    return (std::max(tables, 0) + columns - 1) / columns;
+}
+
+int occupationRowHeight(bool umpires)
+{
+    return umpires ? rowWithUmpire : rowWithoutUmpire;
+}
+
 TischBelegung::TischBelegung(display::Hall& hall, int columns)
     : DisplayWindow("tischbelegung"),
       m_hall(hall),
@@ -63,19 +73,14 @@ TischBelegung::TischBelegung(display::Hall& hall, int columns)
     if (!rows)
         return;
     if (m_rows == 0)
-        m_rows = rowsFor(int(rows->size()));
+        m_rows = occupationRows(int(rows->size()), m_columns);
     showRows(*rows);
     m_timer->start(pollPeriod);
 }
 
 int TischBelegung::rowHeight() const
 {
-    return m_config.umpires ? rowWithUmpire : rowWithoutUmpire;
-}
-
-int TischBelegung::rowsFor(int tables) const
-{
-    return (tables + m_columns - 1) / m_columns;
+    return occupationRowHeight(m_config.umpires);
 }
 
 bool TischBelegung::readConfiguration()
@@ -86,7 +91,7 @@ bool TischBelegung::readConfiguration()
             exchange::readTableWithRetry(file).then(exchange::parseTableConfig);
         if (config) {
             m_config = *config;
-            m_rows = rowsFor(m_config.tables);
+            m_rows = occupationRows(m_config.tables, m_columns);
         }
         return bool(config);
     });
@@ -125,9 +130,9 @@ void TischBelegung::setAlwaysOnTop(bool on)
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
         return;
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    setWindowFlag(Qt::WindowStaysOnTopHint, on); // hides the window
     if (shown)
-        show();
+        place(position());
 }
 
 /// Grid g shows the records from g × rows on; the last grid all that are left.
@@ -155,7 +160,7 @@ void TischBelegung::showRows(const std::vector<exchange::TableOccupation>& rows)
             const exchange::TableOccupation& row = rows[index];
             const int left = frame.left() + numberWidth;
             const int textWidth = frame.right() - 4 - left;
-            const int top = frame.top() + (height == rowWithUmpire ? 2 : 0);
+            const int top = frame.top() + (m_config.umpires ? 2 : 0);
             board.texts.push_back({name + "Text0",
                                    row.table.trimmed(),
                                    QRect(frame.left() + 2, frame.top(), numberWidth - 6, frame.height()),
@@ -166,7 +171,7 @@ void TischBelegung::showRows(const std::vector<exchange::TableOccupation>& rows)
                                    row.second.trimmed(),
                                    QRect(left, top + linePitch, textWidth, linePitch),
                                    {10}});
-            if (height == rowWithUmpire)
+            if (m_config.umpires)
                 board.texts.push_back({name + "Text3",
                                        row.umpire.trimmed(),
                                        QRect(left, top + 2 * linePitch, textWidth, linePitch),

@@ -6,10 +6,19 @@
 
 namespace brackets {
 
+/// The rows in each column of a table occupation, which is as high as these rows; the arranger
+/// reserves that height in its row.
+int occupationRows(int tables, int columns);
+int occupationRowHeight(bool umpires);
+
 /// Which match is played on which table of the hall, one row per table, in one, two or three
 /// columns. It shows its copy of the KO program's list, polls both of the program's tables every
 /// 4 s and comes to the front at every poll, except while the arranger is open. It keeps its name
 /// `tischbelegung` for its whole life.
+///
+///     auto* window = hall.displays.open<TischBelegung>(hall, columns);
+///     window->setRow(row);
+///     window->place(position); // then its height and width place the next windows of the row
 class TischBelegung : public display::DisplayWindow {
     Q_OBJECT
 
@@ -28,7 +37,6 @@ public:
 private:
     /// Answers whether the configuration has been read.
     bool readConfiguration();
-    int rowsFor(int tables) const;
     void showRows(const std::vector<exchange::TableOccupation>& rows);
     void fitHeight();
 

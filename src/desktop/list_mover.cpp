@@ -216,8 +216,13 @@ bool ListMover::eventFilter(QObject* watched, QEvent* event)
         auto* drop = static_cast<QDropEvent*>(event);
         if (!drop->mimeData()->hasFormat(dragFormat))
             return false;
+        // Movers may share their targets; a drag from another mover's source is that mover's.
+        const QString from = QString::fromUtf8(drop->mimeData()->data(dragFormat));
+        if (std::ranges::none_of(m_watched,
+                                 [&from](const Watched& each) { return each.list->objectName() == from; }))
+            return false;
         drop->acceptProposedAction();
-        dropOnto(*list, QString::fromUtf8(drop->mimeData()->data(dragFormat)), drop->position().toPoint());
+        dropOnto(*list, from, drop->position().toPoint());
         return true;
     }
     default:

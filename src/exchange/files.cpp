@@ -15,9 +15,11 @@ namespace {
 // Far more than any tournament needs; a bigger file is not one of the office's tables.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
+DiskOverride::Function diskReplacement;
+
+std::optional<Failure> diskFault(DiskStep step, const QString& path)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    return diskReplacement ? diskReplacement(step, path) : std::nullopt;
 }
 
 Failure notWritten(const QString& path, const QFileDevice& file)
@@ -29,10 +31,29 @@ Failure notWritten(const QString& path, const QFileDevice& file)
             QString("Die Datei konnte nicht geschrieben werden (%1).").arg(file.errorString())};
 }
 
+/// The failure is the disk's when it gave up half-way.
+Status writeAll(QFileDevice& file, const QString& path, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return notWritten(path, file);
+    if (std::optional<Failure> full = diskFault(DiskStep::Write, path)) {
+        file.write(bytes.first(bytes.size() / 2));
+        file.flush();
+        return *full;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return notWritten(path, file);
+    return Success();
+}
+
 Status replaceFlushed(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(nativePath(path));
-    if (!writeAll(file, bytes) || !file.commit())
+    if (Status written = writeAll(file, path, bytes); !written)
+        return written;
+    if (std::optional<Failure> refused = diskFault(DiskStep::Replace, path))
+        return *refused; // the temporary file goes with `file`
+    if (!file.commit())
         return notWritten(path, file);
     return Success();
 }
@@ -42,12 +63,15 @@ Status replaceScratch(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(nativePath(path));
     QFile file(target.filePath() + QString(".%1.tmp").arg(QCoreApplication::applicationPid()));
-    if (!writeAll(file, bytes)) {
-        const Failure failure = notWritten(path, file);
+    if (Status written = writeAll(file, path, bytes); !written) {
         file.remove();
-        return failure;
+        return written;
     }
     file.close();
+    if (std::optional<Failure> refused = diskFault(DiskStep::Replace, path)) {
+        file.remove();
+        return *refused;
+    }
 
     std::error_code error;
     std::filesystem::rename(file.filesystemFileName(), target.filesystemFilePath(), error);
@@ -59,6 +83,16 @@ Status replaceScratch(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+DiskOverride::DiskOverride(Function replacement)
+    : m_former(std::exchange(diskReplacement, std::move(replacement)))
+{
+}
+
+DiskOverride::~DiskOverride()
+{
+    diskReplacement = m_former;
+}
 
 std::optional<Stamp> stampOf(const QString& path)
 {
@@ -93,6 +127,8 @@ Result<QByteArray> readFile(const QString& path)
     if (before->size > largestFile)
         return Failure{Failure::Kind::Damaged, path, "Die Datei ist zu groß."};
 
+    if (std::optional<Failure> refused = diskFault(DiskStep::Read, path))
+        return *refused;
     QFile file(before->path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::Denied, path, "Der Zugriff auf die Datei wurde verweigert."};

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace exchange {
@@ -48,6 +49,29 @@ enum class Durability {
 /// the new one. After a failure the old one is still there.
 Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability);
 Status writeTable(const QString& path, const dbase::Table& table, Durability durability);
+
+/// The moments of a read or a replacement at which the disk can refuse, or the process can die.
+enum class DiskStep {
+    Read,    ///< the file is about to be opened for reading
+    Write,   ///< the new bytes are about to go into the temporary file
+    Replace, ///< the temporary file is complete and about to take the file's place
+};
+
+/// While it lives, every read and replacement asks the function at each step. A failure that it
+/// answers is taken as the disk's: a read is refused, a write stops half-way as on a full disk, the
+/// temporary file does not take the file's place. Whatever it finds on the disk at a step is what a
+/// process killed at that moment leaves behind. The place where a test stands in for the disk.
+class DiskOverride {
+public:
+    using Function = std::function<std::optional<Failure>(DiskStep, const QString& path)>;
+
+    explicit DiskOverride(Function replacement);
+    ~DiskOverride();
+    Q_DISABLE_COPY_MOVE(DiskOverride)
+
+private:
+    Function m_former;
+};
 
 /// Succeeds when the folder is already there.
 Status createFolder(const QString& path);

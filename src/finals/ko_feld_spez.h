@@ -58,6 +58,7 @@ private:
     void showPicture();
     BoardExtras extras() const;
     void addHeader(BoardExtras& extras) const;
+    int sideNameLeft() const;
     void addPlaceList(BoardExtras& extras) const;
     void flash(QColor colour, std::chrono::milliseconds duration);
     void applySide(int value);

@@ -84,6 +84,7 @@ Gruppe_Ko_Html::Gruppe_Ko_Html(Haupt_Form& oHaupt)
 
     const Paths& paths = oHaupt.paths();
     m_pages = new QTabWidget(this);
+    m_pages->setObjectName("PageFrame1");
     m_pages->addTab(makePage(*m_groups, BlockKind::Groups), "RLT - Gruppen");
     m_pages->addTab(makePage(*m_knockouts, BlockKind::Knockout), "KO - Diszipline");
 
@@ -120,13 +121,18 @@ Gruppe_Ko_Html::Gruppe_Ko_Html(Haupt_Form& oHaupt)
     resize(sizeHint().expandedTo({720, 560}));
 }
 
-Gruppe_Ko_Html::~Gruppe_Ko_Html() = default;
+Gruppe_Ko_Html::~Gruppe_Ko_Html()
+{
+    // The lists outlive the pages by a moment, and may still take the focus.
+    m_groups->mover->disconnect(this);
+    m_knockouts->mover->disconnect(this);
+}
 
 QWidget* Gruppe_Ko_Html::makePage(Page& page, BlockKind kind)
 {
     const bool groups = kind == BlockKind::Groups;
     const QString things = groups ? "Gruppen" : "Diszipline";
-    const QList<int> narrow = groups ? QList{2} : QList{3, 3};
+    const QList<int> narrow = groups ? QList{2} : QList{3, 5};
     auto* widget = new QWidget(this);
     widget->setObjectName(groups ? "Page_RLT" : "Page_KO");
 

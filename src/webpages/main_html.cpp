@@ -31,6 +31,8 @@ constexpr QColor updatedColor(255, 47, 47);
 constexpr QColor updateOffColor(81, 81, 81);
 constexpr QColor shownCaption(255, 0, 0);
 constexpr QColor emptyCaption(0, 0, 0);
+/// Keeps both captions readable under a dark desktop theme as well.
+constexpr QColor pageButtonFace(236, 236, 236);
 
 constexpr std::chrono::milliseconds updateLampTime{1500};
 constexpr std::chrono::milliseconds autoRefreshNoteTime{800};
@@ -101,7 +103,29 @@ void Haupt_Form::addControls()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
+    column->addLayout(makeTitleRow());
+    column->addLayout(makeCycleRow());
+    column->addWidget(makeButton(
+        this,
+        {"Cmd_Tab_Wahl", "Gruppen u. KO-Felder",
+         "Gruppen + KO-Felder auswählen.  // erstellte Blöcke dann unter  SubDir ..\\TT_HANDY_ERGEBNISSE // mit dem "
+         "MiniWepServer  'TT_HANDY_ERGEBNISSE'  freigeben. (siehe beigefügte Doku.)"},
+        [this] { openBlockDialog(); }));
 
+    QLabel* pathHeading = makeLabel(
+        this,
+        {"Label1", "Pfad z. Quendrix.",
+         "Eine Auflistung der angeschlossenen Rechner mit:  'Strg-Alt-rechte Maustaste'  dann  'NET VIEW'  eingeben !"});
+    desktop::onHiddenGesture(pathHeading, desktop::offerCommandPrompt);
+    column->addWidget(pathHeading);
+    column->addLayout(makePathRows());
+    column->addLayout(makePageButtons());
+    column->addStretch(1);
+    column->addWidget(makeButton(this, {"Cmd_Beenden", "Beenden"}, [this] { close(); }));
+}
+
+QLayout* Haupt_Form::makeTitleRow()
+{
     QLabel* title = makeLabel(
         this,
         {"Lbl_Ueberschr", "Webrana",
@@ -119,8 +143,11 @@ void Haupt_Form::addControls()
     titleRow->addWidget(title);
     titleRow->addWidget(makeLabel(this, {"Label2", "Version  3.3.1"}), 1, Qt::AlignRight | Qt::AlignVCenter);
     titleRow->addWidget(info);
-    column->addLayout(titleRow);
+    return titleRow;
+}
 
+QLayout* Haupt_Form::makeCycleRow()
+{
     m_check1 = makeButton(this, {"Check1", "Start"}, [] {});
     m_check1->setCheckable(true);
     m_check1->setFont(desktop::theme::font(9, QFont::Bold));
@@ -134,21 +161,11 @@ void Haupt_Form::addControls()
     cycleRow->addWidget(m_check1, 1);
     cycleRow->addWidget(m_shapeGruen);
     cycleRow->addWidget(m_shapeLed);
-    column->addLayout(cycleRow);
+    return cycleRow;
+}
 
-    column->addWidget(makeButton(
-        this,
-        {"Cmd_Tab_Wahl", "Gruppen u. KO-Felder",
-         "Gruppen + KO-Felder auswählen.  // erstellte Blöcke dann unter  SubDir ..\\TT_HANDY_ERGEBNISSE // mit dem "
-         "MiniWepServer  'TT_HANDY_ERGEBNISSE'  freigeben. (siehe beigefügte Doku.)"},
-        [this] { openBlockDialog(); }));
-
-    QLabel* pathHeading = makeLabel(
-        this,
-        {"Label1", "Pfad z. Quendrix.",
-         "Eine Auflistung der angeschlossenen Rechner mit:  'Strg-Alt-rechte Maustaste'  dann  'NET VIEW'  eingeben !"});
-    desktop::onHiddenGesture(pathHeading, desktop::offerCommandPrompt);
-    column->addWidget(pathHeading);
+QLayout* Haupt_Form::makePathRows()
+{
 
     QPushButton* showRlt =
         makeButton(this,
@@ -182,8 +199,11 @@ void Haupt_Form::addControls()
                      1, 0);
     paths->addWidget(showKo, 1, 1);
     paths->addWidget(clear, 0, 2, 2, 1);
-    column->addLayout(paths);
+    return paths;
+}
 
+QLayout* Haupt_Form::makePageButtons()
+{
     auto* pages = new QGridLayout;
     pages->setSpacing(2);
     for (int block = 1; block <= blockCount; ++block)
@@ -199,10 +219,7 @@ void Haupt_Form::addControls()
     localhost->setIconSize({32, 32});
     localhost->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     pages->addWidget(localhost, 0, blocksOfAKind, 2, 1);
-    column->addLayout(pages);
-
-    column->addStretch(1);
-    column->addWidget(makeButton(this, {"Cmd_Beenden", "Beenden"}, [this] { close(); }));
+    return pages;
 }
 
 QPushButton* Haupt_Form::makePageButton(int block)
@@ -211,7 +228,7 @@ QPushButton* Haupt_Form::makePageButton(int block)
         makeButton(this, {QString("Cmd_URL_%1").arg(block), QString::number(block), pageTip(block)},
                    [this, block] { openPage(block); });
     button->setFixedSize(26, 24);
-    paintCaption(button, emptyCaption);
+    paintButton(button, pageButtonFace);
     m_pageButtons << button;
     return button;
 }

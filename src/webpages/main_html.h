@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QLayout;
 class QPushButton;
 
 namespace desktop {
@@ -34,6 +35,10 @@ public:
 
 private:
     void addControls();
+    QLayout* makeTitleRow();
+    QLayout* makeCycleRow();
+    QLayout* makePathRows();
+    QLayout* makePageButtons();
     QPushButton* makePageButton(int block);
 
     void toggleCycle(bool running);

@@ -1,6 +1,7 @@
 #include "winners/certificate_exports.h"
 
 #include "desktop/message_box.h"
+#include "desktop/popup_menu.h"
 #include "desktop/shell.h"
 #include "exchange/files.h"
 #include "exchange/folders.h"
@@ -57,7 +58,7 @@ void exportPlaces(const ExportSource& source)
             "Abbruch:  alte RLT-Version oder es sind keine 'Click-tt Spieler'\n(ab RLT-Version 3.11.2)");
     }
 
-    const std::optional<int> choice = chooseFromMenu(
+    const std::optional<int> choice = desktop::choosePopupEntry(
         mergeMenuTitle, {"1. männlich ('.csv'-Datei erstellen)", "2. weiblich  ('.csv'-Datei erstellen)", "",
                          "", "3. Testdaten f. Urkunden Justierung (csv)"});
     if (!choice)
@@ -77,8 +78,8 @@ void exportPlaces(const ExportSource& source)
 void exportKnockout(const ExportSource& source)
 {
     const std::optional<int> choice =
-        chooseFromMenu(mergeMenuTitle, {"1. *.csv-Datei für Serienbrief (Urkunden)", "", "",
-                                        "2. Testdaten f. Urkunden Justierung (csv)"});
+        desktop::choosePopupEntry(mergeMenuTitle, {"1. *.csv-Datei für Serienbrief (Urkunden)", "", "",
+                                                   "2. Testdaten f. Urkunden Justierung (csv)"});
     if (!choice)
         return;
     const bool testData = *choice == 1;
@@ -138,7 +139,7 @@ void writeSpreadsheetFile(const ExportSource& source)
     const QString title = "speichern in C:\\Quendrix\\";
     // The Top 16 has no file of its own and writes the knockout one.
     if (source.mode && source.mode != FinalRound::Top16) {
-        const std::optional<int> choice = chooseFromMenu(
+        const std::optional<int> choice = desktop::choosePopupEntry(
             title, {"männlich (in Datei für OpenOffice)", "weiblich  (in Datei für OpenOffice)"});
         if (!choice)
             return;
@@ -149,7 +150,7 @@ void writeSpreadsheetFile(const ExportSource& source)
         saveAndOpen(placesSpreadsheetFile(listNameOf(round)), placesSpreadsheet(list));
         return;
     }
-    if (!chooseFromMenu(title, {"Speichern in Datei, für OpenOffice"}))
+    if (!desktop::choosePopupEntry(title, {"Speichern in Datei, für OpenOffice"}))
         return;
     const WinnersList disciplines =
         source.knockoutFilter ? filtered(source.winners, source.knockoutFilter) : source.winners;

@@ -21,8 +21,4 @@ struct ExportSource {
     bool listLongNames() const;
 };
 
-/// Opens a pop-up menu at the mouse pointer with a heading, if any, and the entries; an empty entry is a
-/// separator. Answers the chosen entry's index among the non-empty ones; nothing when it is closed.
-std::optional<int> chooseFromMenu(const QString& title, const QStringList& entries);
-
 } // namespace winners

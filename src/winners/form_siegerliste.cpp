@@ -131,7 +131,7 @@ Form_Siegerliste::Form_Siegerliste()
                                      [this] {
                                          m_lampTimer->stop();
                                          m_lamp->setColor(lampAtRest);
-                                         enableModeBoxes(true);
+                                         enableAppearedModes();
                                      })),
       m_panelTimer(desktop::makeTimer(this, "Timer3", [this] { hidePanels(); }))
 {
@@ -488,6 +488,8 @@ void Form_Siegerliste::hidePanels()
 
 void Form_Siegerliste::switchMode(FinalRound round, bool on)
 {
+    // The date warning waits, and no refresh may meet the lists of the former mode meanwhile.
+    m_refreshTimer->stop();
     if (!on) {
         m_mode.reset();
         m_placeLists->hide();
@@ -532,9 +534,10 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
     plaetze(round);
 }
 
-void Form_Siegerliste::enableModeBoxes(bool onlyMissing)
+void Form_Siegerliste::enableAppearedModes()
 {
-    if (m_folder.isEmpty() || (onlyMissing && m_modeBoxes.at(FinalRound::Top16)->isEnabled()))
+    // The look ends once the Top 16 can be chosen. Top 24 A is enabled at the start or never.
+    if (m_folder.isEmpty() || m_modeBoxes.at(FinalRound::Top16)->isEnabled())
         return;
     for (const FinalRound round : {FinalRound::Top48, FinalRound::Top24B, FinalRound::Top16}) {
         if (modeTablesExist(round, m_folder))
@@ -579,12 +582,8 @@ void Form_Siegerliste::choosePath()
 
 void Form_Siegerliste::showPath()
 {
-    const QString note =
-        "(SubDir: 'C:\\Quendrix' wird vom RLT / KO Prg. erstellt,und wird dann über das Netzwerk ausgewählt. Ordner muß lesend freigeschaltet sein !)";
-    desktop::showMessage(
-        {QMessageBox::Information, "Pfad zu den externen Ergebnissen",
-         "Der eingegebene Pfad zu den externen KO-Ergebnissen lautet:\n\n"
-             + (m_folder.isEmpty() ? "-- leer ---,  Pfadeingabe fehlt noch !\n\n" + note : m_folder)});
+    desktop::showMessage(desktop::pathMessage(
+        "KO", m_folder, desktop::sharingNote(exchange::localExchangeFolder, "RLT / KO Prg.")));
 }
 
 void Form_Siegerliste::applyFilter()

@@ -52,7 +52,8 @@ private:
     void hidePanels();
 
     void switchMode(FinalRound round, bool on);
-    void enableModeBoxes(bool onlyMissing);
+    /// After a refresh: the boxes of the modes whose tables have appeared.
+    void enableAppearedModes();
     void choosePath();
     void showPath();
     void applyFilter();

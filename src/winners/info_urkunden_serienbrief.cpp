@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -21,6 +22,29 @@ QLabel* text(QWidget* parent, const QString& name, const QString& caption, int p
     label->setFont(desktop::theme::font(points, bold ? QFont::Bold : QFont::Normal));
     return label;
 }
+
+/// A label that reads from bottom to top, beside the steps that it names.
+class VerticalLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QSize across = QLabel::sizeHint();
+        return {across.height(), across.width()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
 
 QLabel* picture(QWidget* parent, const QString& file)
 {
@@ -47,9 +71,10 @@ Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
                       Qt::AlignRight);
 
     auto* rltRow = new QHBoxLayout;
-    QLabel* vertical = text(page, "Label2", "RLT   >>>   Spezial ", 11, true);
-    vertical->setText(QString("RLT   >>>   Spezial ").split("", Qt::SkipEmptyParts).join('\n'));
-    vertical->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    auto* vertical = new VerticalLabel("RLT   >>>   Spezial ", page);
+    vertical->setObjectName("Label2");
+    vertical->setTextFormat(Qt::PlainText);
+    vertical->setFont(desktop::theme::font(11, QFont::Bold));
     rltRow->addWidget(vertical, 0, Qt::AlignTop);
     auto* rltTexts = new QVBoxLayout;
     rltTexts->addWidget(text(

@@ -1,5 +1,6 @@
 #include "winners/printed_lists.h"
 
+#include "desktop/popup_menu.h"
 #include "winners/preview_form.h"
 
 #include <QDate>
@@ -191,7 +192,8 @@ void printPlaces(const ExportSource& source)
                     {layout, filtered(source.winners, source.knockoutFilter), {}, {}, false});
         return;
     }
-    const std::optional<int> choice = chooseFromMenu("", {"Ausdruck männlich", "", "Ausdruck weiblich"});
+    const std::optional<int> choice =
+        desktop::choosePopupEntry("", {"Ausdruck männlich", "", "Ausdruck weiblich"});
     if (!choice)
         return;
     const FinalRound round = *source.mode;

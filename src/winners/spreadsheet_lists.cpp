@@ -1,6 +1,7 @@
 #include "winners/spreadsheet_lists.h"
 
 #include "desktop/message_box.h"
+#include "desktop/popup_menu.h"
 #include "desktop/shell.h"
 
 #include <QDate>
@@ -170,7 +171,7 @@ void writeSpreadsheetList(const ExportSource& source)
         source.mode
             ? QStringList{"männlich (in Excel eintragen)", "weiblich  (in Excel eintragen)"}
             : QStringList{"Einzel-Diszipline (in Excel eintragen)", "Doppel-Diszipline (in Excel eintragen)"};
-    const std::optional<int> choice = chooseFromMenu("EXCEL - Liste", entries);
+    const std::optional<int> choice = desktop::choosePopupEntry("EXCEL - Liste", entries);
     if (!choice)
         return;
 

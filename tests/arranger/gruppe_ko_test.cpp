@@ -142,6 +142,18 @@ private slots:
         QCOMPARE(f.rows("List_3"), QStringList({"Herren Einzel    | 32"}));
         QCOMPARE(f.boxes.takeTexts(), QStringList({"|Anzeige max = 64er KO-Felder !|2500"}));
         QCOMPARE(f.label("Lbl_H_R2"), " 637");
+        const auto textColour = [&arranger](const QString& label) {
+            return child<QLabel>(arranger, label).palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(textColour("Lbl_Reihe2"), QColor(0, 255, 64));
+        QCOMPARE(textColour("Lbl_Reihe_1"), QColor(0, 255, 255));
+        // Row 3 lost one of its two groups, and so its mark, as the operator knows it.
+        QCOMPARE(textColour("Lbl_Reihe_3"), QColor(255, 255, 255));
+        click(arranger, "Shape_5");
+        doubleClickRow(arranger, "List_1", 0);
+        QCOMPARE(f.rows("List_6"), QStringList({"Herren Einzel    | 32"}));
+        QCOMPARE(textColour("Lbl_Reihe5"), QColor(0, 255, 64));
+        QCOMPARE(f.rows("List_1").value(0), "Herren Einzel    | 32|*");
         child<QCheckBox>(arranger, "Check_2").click();
         QCOMPARE(f.label("Lbl_H_R2"), " 718");
         QCOMPARE(f.label("Lbl_V_R2"), " 693");

@@ -1,10 +1,14 @@
 #include "brackets/ko_feld.h"
 #include "desktop/lamp.h"
+#include "display/board_view.h"
 #include "exchange/draw_table.h"
 #include "support/boards.h"
 #include "support/draws.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+
+#include <QContextMenuEvent>
+#include <QToolTip>
 
 using namespace brackets;
 using namespace support;
@@ -148,6 +152,18 @@ private slots:
         f.put(draw);
         window.feld_anzeigen();
         QCOMPARE(blemishesOf(window.board()), QStringList());
+
+        // Tables called into every label that can take one.
+        for (int m = 1; m <= draw.size(); ++m) {
+            if (size != 8 || m % 2 == 0) // the field of 8 keeps its byes
+                draw[m].gew.clear();
+            draw[m].farb1 = size == 8 ? "" : "r+";
+            draw[m].farb2 = m % 2 == 1 ? "r+" : "";
+        }
+        f.put(draw);
+        window.feld_anzeigen();
+        QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(window.board().text("F2"), "< Tisch 188");
     }
 
     void colours()
@@ -384,6 +400,39 @@ private slots:
         window.feld_anzeigen();
         QCOMPARE(textsOf(window.board(), {"F1", "F2", "F5", "F6", "F7", "F10"}),
                  "Neu||||Möhrmann-Wittgenst 004|Möhrmann-Wittgenst 105");
+    }
+
+    void badInputDrawsWhatItCan()
+    {
+        Fixture f;
+        DrawBuilder draw = drawOf(20); // four records too many, and every level stored wrong
+        draw[1].farb1 = draw[2].farb1 = "r+";
+        draw[1].t_1 = "5";
+        draw[20].r1 = "*";
+        dbase::Table table = draw.table();
+        for (int i = 0; i < table.size(); ++i)
+            table.set(i, u"Mal", 0);
+        DrawBuilder other("E_B", 16);
+        other[1].spi = "Fremd";
+        other.appendTo(table);
+        putTable(f.sandbox.exchangeFile(exchange::drawTableFile), table);
+        const KoFeld& window = f.open(16);
+        QCOMPARE(textsOf(window.board(), {"F1", "F2", "F31"}), "S1|< Tisch 5|S16");
+        QVERIFY(window.board().find("F66"));
+        QVERIFY(!window.board().find("F33"));
+        QCOMPARE(blemishesOf(window.board()), QStringList());
+    }
+
+    void aRightClickOnTheResultsShowsANote()
+    {
+        Fixture f;
+        f.put(fullDraw("E_A", 32));
+        const KoFeld& window = f.open(32);
+        auto& canvas = child<display::BoardView>(window, QString());
+        const QPoint onAResult = window.board().find("E2")->box.center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, onAResult, canvas.mapToGlobal(onAResult));
+        QApplication::sendEvent(&canvas, &click);
+        QCOMPARE(QToolTip::text(), " Menü: --> auf Spieler klicken !");
     }
 
     void aMissingTableOrDisciplineIsShownAsSuch()

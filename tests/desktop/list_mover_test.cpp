@@ -150,6 +150,17 @@ private slots:
 
         lists.drop(*lists.source, *lists.targets[2], 0);
         QCOMPARE(namesOf(lists.targets[2]->rows()), "A1 A2 B1");
+
+        // A second source that fills the same lists answers for what is dragged from it.
+        auto* finals = new ColumnList(&lists.window, "List9", {2});
+        finals->setRows(rowsOf("F1 F2"));
+        const ListMover second(finals, lists.targets);
+        clickRow(lists.window, "List9", 1);
+        clickRow(lists.window, "List1", 0);
+        lists.mover.activate(0);
+        lists.drop(*lists.targets[0], *lists.source, 0);
+        lists.drop(*lists.targets[0], *finals, 0);
+        QCOMPARE(namesOf(lists.targets[0]->rows()), "A1 F2");
     }
 };
 

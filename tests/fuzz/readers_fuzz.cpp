@@ -5,6 +5,7 @@
 #include "exchange/base_places.h"
 #include "exchange/draw_table.h"
 #include "exchange/slot_table.h"
+#include "exchange/table_occupation.h"
 #include "standings/auswertung.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::ignore = exchange::parseAgeClassList(*table);
     std::ignore = exchange::parseBasePlaces(*table);
     std::ignore = exchange::countGroupPlayers(*table);
+    std::ignore = exchange::parseTableConfig(*table);
+    std::ignore = exchange::parseTableOccupation(*table);
 
     if (const auto matches = exchange::parseGroupMatches(*table))
         std::ignore = standings::auswertung(*matches);

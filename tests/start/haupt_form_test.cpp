@@ -1,3 +1,4 @@
+#include "support/draws.h"
 #include "support/groups.h"
 #include "support/tables.h"
 #include "tavlora.h"
@@ -153,6 +154,28 @@ private slots:
         hiddenGesture(*tavlora.window, "Lbl_Ueberschr");
         QCOMPARE(tavlora.window->hall().state.ko_tisch_aus, display::TableHints::Shown);
         QCOMPARE(tavlora.window->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void aClearDuringTheKnockoutRefreshStaysAClear()
+    {
+        Tavlora tavlora;
+        putTable(tavlora.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C20, Feld N2, akt L1", {"E_A|Herren A|32|T"}));
+        putTable(tavlora.sandbox.exchangeFile("_Ext_Zeit.dbf"), DrawBuilder("E_A", 32).table());
+        tavlora.pick("Cmd_KO_Feld", [](QDialog& picker) { doubleClickRow(picker, "List1", 0); });
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 8000);
+
+        // The bracket finds its draw table gone after the refresh has seen one, and says so; the
+        // operator clears the display meanwhile.
+        QFile::remove(tavlora.sandbox.exchangeFile("_Ext_Zeit.dbf"));
+        const QString other = tavlora.sandbox.path("other");
+        putTable(other + "/_Ext_Zeit.dbf", DrawBuilder("E_A", 32).table());
+        tavlora.window->hall().state.extern_path_2 = other;
+        tavlora.boxes.meanwhile = [&tavlora] { click(*tavlora.window, "Command1"); };
+        fire(*tavlora.window, "Timer_Refresh");
+        QCOMPARE(tavlora.boxes.take().size(), 1);
+        QCOMPARE(tavlora.displays(), QStringList());
+        QCOMPARE(period(*tavlora.window, "Timer_Refresh"), 0);
     }
 
     void clearClosesTheDisplayAndATablesMenuEndsEverything()

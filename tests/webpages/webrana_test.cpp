@@ -194,6 +194,33 @@ private slots:
         QCOMPARE(check1.text(), "STOP");
     }
 
+    void anUnreachableRltFolderEmptiesTheGroupPages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+        click(*webrana.window, "Check1");
+        QCOMPARE(webrana.caption(1), red);
+
+        QVERIFY(savePaths({webrana.sandbox.path("gone/Quendrix"), webrana.sandbox.exchangeFolder()}));
+        webrana.window = std::make_unique<Haupt_Form>();
+        click(*webrana.window, "Cmd_Pfadanzeige");
+        QCOMPARE(webrana.boxes.take().value(0).text,
+                 "Der eingegebene Pfad zu den externen RLT-Ergebnissen lautet:\n\n"
+                     + webrana.sandbox.path("gone/Quendrix"));
+        click(*webrana.window, "Check1");
+        for (int block = 1; block <= blocksOfAKind; ++block) {
+            QVERIFY(webrana.page(block).endsWith("nicht belegt !</B></FONT></CENTER>\r\n</BODY>\r\n</HTML>"));
+            QCOMPARE(webrana.caption(block), black);
+        }
+        QCOMPARE(webrana.caption(7), red);
+        QVERIFY(webrana.page(7).contains("Herren A"));
+
+        click(*webrana.window, "Image1");
+        const auto& info = child(*webrana.window, "Form1");
+        QVERIFY(info.isVisible());
+        QCOMPARE(info.windowTitle(), "INFO:  zum Mini-Web-Server.");
+    }
+
     void aPageThatCannotBeReplacedKeepsItsContent()
     {
         Webrana webrana;
@@ -244,6 +271,35 @@ private slots:
         QCOMPARE(loadPaths().extern_path, QDir::toNativeSeparators(second));
     }
 
+    void bothListsMissingAreReportedAtEveryCall()
+    {
+        Webrana webrana;
+        const QString empty = webrana.sandbox.path("other/Quendrix");
+        QVERIFY(QDir().mkpath(empty));
+        QVERIFY(savePaths({empty, empty}));
+        webrana.window = std::make_unique<Haupt_Form>();
+        for (int call = 0; call < 2; ++call) {
+            whenDialogOpens("Form__Anzeiger", [](QDialog& dialog) {
+                QVERIFY(child(child(dialog, "Page_RLT"), "Cont_Info_RLT").isHidden());
+                QVERIFY(rowsOf(dialog, "Page_RLT", "List1").isEmpty());
+            });
+            click(*webrana.window, "Cmd_Tab_Wahl");
+            QCOMPARE(
+                webrana.boxes.takeTexts(),
+                QStringList{
+                    "Datei Fehler|LAN/WLAN Unterbruch, oder RLT/KO-Programm noch nicht gestartet !|5000"});
+        }
+
+        QVERIFY(savePaths({}));
+        webrana.window = std::make_unique<Haupt_Form>();
+        click(*webrana.window, "Cmd_Tab_Wahl");
+        QCOMPARE(
+            webrana.boxes.takeTexts(),
+            QStringList{"Fehlerhafter Pfad|Pfad Eingabe fehlt !\n\n(SubDir: 'C:\\Quendrix' wird vom RLT / KO "
+                        "Prg. erstellt,und wird dann über das Netzwerk ausgewählt. Ordner muß lesend "
+                        "freigeschaltet sein !)|0"});
+    }
+
     void theListsAreCopiedAndStaleOnesReportedOnce()
     {
         Webrana webrana;
@@ -291,7 +347,7 @@ private slots:
             QCOMPARE(rowsOf(dialog, "Page_RLT", "List4"), (QStringList{"A1| 4|", "H17| 4|"}));
             QCOMPARE(child<desktop::Lamp>(child(dialog, "Page_RLT"), "Shape3").color(), QColor(0, 255, 64));
 
-            child<QTabWidget>(dialog, "").setCurrentIndex(1);
+            child<QTabWidget>(dialog, "PageFrame1").setCurrentIndex(1);
             QVERIFY(!child(dialog, "Image_Blue_blinken").isVisible());
             click(child(dialog, "Page_KO"), "cmdRemoveall");
             click(child(dialog, "Page_KO"), "Shape2");
@@ -344,7 +400,7 @@ private slots:
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
             webrana.boxes.take();
             QVERIFY(rowsOf(dialog, "Page_KO", "List1").isEmpty());
-            auto& pages = child<QTabWidget>(dialog, "");
+            auto& pages = child<QTabWidget>(dialog, "PageFrame1");
             pages.setCurrentIndex(1);
             pages.setCurrentIndex(0);
             pages.setCurrentIndex(1);

@@ -204,6 +204,26 @@ private slots:
                 "15.;Name D;Verein D\r\n16.;Name E;Verein E"));
     }
 
+    void missingGroupListsAreReportedSparingly()
+    {
+        Podiva podiva;
+        podiva.put("Ext_Top16m_Gruppen.dbf", makeTable("Gruppe C4, pl_16 N2, quali N2, fem L1"));
+        podiva.start();
+        QFile::remove(podiva.sandbox.exchangeFile("Ext_Top16m_Gruppen.dbf"));
+        click(*podiva.window, "Check_Top16");
+        // With both lists missing, two refreshes out of three show the panel.
+        QStringList shown;
+        for (int refresh = 0; refresh < 6; ++refresh) {
+            const bool panel = child(*podiva.window, "Cont_Mdg2").isVisible();
+            shown << (panel ? child<QLabel>(child(*podiva.window, "Cont_Mdg2"), "Label2").text() : "-");
+            if (panel)
+                fire(*podiva.window, "Timer3");
+            fire(*podiva.window, "Timer1");
+        }
+        const QString line = "Endrunden-Gruppen verm. noch nicht erzeugt.";
+        QCOMPARE(shown, QStringList({line, line, "-", line, line, "-"}));
+    }
+
     void blankInternalNumbersMatchNoLongName()
     {
         standings::Standings group(2);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 
 using namespace support;
 using namespace winners;
@@ -163,6 +164,29 @@ private slots:
         QVERIFY(!podiva.window->winners()[0].places[0].done);
     }
 
+    void longNamesOfTheKnockoutProgram()
+    {
+        Podiva podiva;
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0});
+        putTable(podiva.sandbox.exchangeFile("_Ext_KO_Spi_Langtext.dbf"),
+                 makeTable("InternalNr C13, Nachname C40, Vorname C40, Verein C40",
+                           {"N1|Langenscheidt-Oberhuber|Maximiliane|Tischtennisfreunde Großstadt 1950"}));
+        podiva.start();
+        QCOMPARE(podiva.column(2).first(),
+                 "1.  Langenscheidt-Oberhuber Maximiliane   (Tischtennisfreunde Großstadt 1)");
+        QCOMPARE(podiva.column(2).at(1), "2.  Name5 Vor5   (Club 5)");
+
+        // With long names the export asks nothing.
+        QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
+        QTimer::singleShot(0, [] { chooseFromMenu("1. *.csv-Datei für Serienbrief (Urkunden)"); });
+        click(*podiva.window, "Cmd_Excel_2");
+        QCOMPARE(podiva.boxes.take().size(), 1);
+        QVERIFY(fileBytes(podiva.sandbox.path("home/Quendrix/__KO-Plätze_1_3_Urkunden_Daten.csv"))
+                    .contains(
+                        "\r\nHerren Einzel;1.;Maximiliane Langenscheidt-Oberhuber;Tischtennisfreunde Gro\xdf"
+                        "stadt 1\r\n"));
+    }
+
     void filtersTheList()
     {
         Podiva podiva;
@@ -266,6 +290,25 @@ private slots:
         QCOMPARE(loadExchangeFolder(), QDir::toNativeSeparators(other));
         QVERIFY(child(*podiva.window, "Check_Top48").isEnabled());
         QVERIFY(podiva.panelShown("Cont_Mdg2"));
+    }
+
+    void helpWindow()
+    {
+        Podiva podiva;
+        podiva.start();
+        QString title;
+        int width = 0;
+        bool closedByItsButton = false;
+        whenDialogOpens("Info_Urkunden_Serienbrief_", [&](QDialog& help) {
+            title = help.windowTitle();
+            width = help.width();
+            click(help, "Cmd_Info_Ende2");
+            closedByItsButton = !help.isVisible();
+        });
+        click(*podiva.window, "Cmd_info");
+        QCOMPARE(title, "Info zum Serienbrief drucken (WORD)");
+        QCOMPARE(width, 650);
+        QVERIFY(closedByItsButton);
     }
 
     void refreshSwitch()

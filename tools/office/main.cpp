@@ -1,4 +1,5 @@
-// office FOLDER [--stage 0..100] [--seed N] [--play]: writes the sample tournament into a folder.
+// office FOLDER [--stage 0..100] [--seed N] [--next EVENT]... [--play]: writes the sample tournament
+// into a folder.
 
 #include "office/tournament.h"
 
@@ -42,13 +43,18 @@ int main(int argc, char* argv[])
                                          "How far the day has come: 0 is the draw, 100 the last final.",
                                          "0..100", QString::number(qRound(office::sampleStage * lastStage)));
     const QCommandLineOption seedOption("seed", "Decides who takes part and who wins.", "N", "1");
+    const QCommandLineOption nextOption(
+        "next",
+        "Then enter one more result of this event (a group, a discipline's code, ...), and rewrite only the "
+        "tables that change, as the office does between two results. May be given more than once.",
+        "EVENT");
     const QCommandLineOption playOption("play",
                                         "Go on entering a result every few seconds until all is played.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the tournament office and writes its exchange tables.");
     parser.addHelpOption();
-    parser.addOptions({stageOption, seedOption, playOption});
+    parser.addOptions({stageOption, seedOption, nextOption, playOption});
     parser.addPositionalArgument("FOLDER", "The exchange folder. Tables of the same names are overwritten.");
     parser.process(application);
 
@@ -65,7 +71,21 @@ int main(int argc, char* argv[])
 
     office::Tournament tournament(office::samplePlan(), seed);
     tournament.playTo(double(stage) / lastStage);
-    Status written = tournament.write(folder);
+    Status written = Success();
+    if (parser.isSet(nextOption)) {
+        // The folder holds the stage already; only what the further results change is written.
+        QStringList changed;
+        for (const QString& event : parser.values(nextOption)) {
+            const QStringList files = tournament.playNext(event);
+            if (files.isEmpty())
+                return fail("no further result for " + event);
+            changed << files;
+        }
+        changed.removeDuplicates();
+        written = tournament.write(folder, changed);
+    } else {
+        written = tournament.write(folder);
+    }
     if (written && parser.isSet(playOption))
         written = playOn(tournament, folder);
     return written ? EXIT_SUCCESS : fail(written.failure().message());

@@ -1,0 +1,324 @@
+"""A tournament day, end to end: the office's stand-in writes its tables into the RLT laptop's
+exchange folder, and the programs run side by side on one screen, each started for the first time
+in an empty folder and worked only with the mouse and the keyboard. The office enters the last result
+of group 02 and then the final of "Jungen U13 Einzel"; both must reach what the hall and the players
+see. At the end every program is ended by its button.
+
+Usage: tournament_day.py BIN_FOLDER"""
+
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from dbfread import DBF
+
+import desk
+
+STAGE = "95"
+GROUP = "02"
+DISCIPLINE = "E_H"
+DISCIPLINE_TITLE = "Jungen U13 Einzel"
+
+# Group 02 at the stage has played five of its six matches (Ext_02.dbf):
+#   Weiß 2:3 Ziegler, Huber 3:0 Lorenz, Weiß 3:2 Lorenz, Huber 3:0 Ziegler, Weiß 0:3 Huber.
+# Huber has won 3, Ziegler and Weiß 1 each, Lorenz none. Ziegler has lost one match less than Weiß.
+GROUP_BEFORE = ["Huber Felix", "Ziegler Tim", "Weiß Paul", "Lorenz Maximilian"]
+# The last match, Lorenz 3:1 Ziegler, leaves Weiß, Ziegler and Lorenz at 1 won and 2 lost, and their
+# set differences decide: Lorenz 5:7, Weiß 5:8, Ziegler 4:8.
+GROUP_AFTER = ["Huber Felix", "Lorenz Maximilian", "Weiß Paul", "Ziegler Tim"]
+
+# In the draw table (_Ext_Zeit.dbf) the final of E_H stands on table 4 between the winners of the two
+# halves, Werner Emre and Braun Dominik; Braun wins it 3:1. The semi-finals' losers, Koch Benedikt and
+# Günther Philipp, share third place. First names, surnames and clubs are the long names of
+# _Ext_KO_Spi_Langtext.dbf, by the players' internal numbers.
+WINNER = f"{DISCIPLINE_TITLE};1.;Dominik Braun;TTG Rübenach"
+RUNNER_UP = f"{DISCIPLINE_TITLE};2.;Emre Werner;SV Mühlfeld"
+THIRDS = {f"{DISCIPLINE_TITLE};3.;Benedikt Koch;SV Mühlfeld",
+          f"{DISCIPLINE_TITLE};3.;Philipp Günther;Eintracht Süderbrück"}
+FINAL_RESULT = "3:1 (9,-10,7,5)"
+
+PATH_DIALOG = "Pfadsuche: Ext_..."
+# Timers of the programs: a group table polls every 8 s, the brackets follow the control window's
+# refresh of 8 s, Podiva looks every 10 s, Webrana writes its pages every minute. Each wait allows
+# for more than one period.
+PERIODS = 45
+PAGE_PERIODS = 100
+
+
+class Day:
+    def __init__(self, bin_folder, root):
+        self.bin = bin_folder
+        self.root = root
+        # The RLT and KO programs run on one laptop, whose exchange folder the hall reaches by the LAN.
+        self.exchange = os.path.join(root, "rlt-laptop", "Quendrix")
+        self.home = os.path.join(root, "home")
+        self.desk = None
+
+    def office(self, *arguments):
+        subprocess.run([os.path.join(self.bin, "office"), self.exchange, "--stage", STAGE, *arguments],
+                       check=True, timeout=60)
+
+    def exchange_bytes(self):
+        return {name: hashlib.sha256(open(os.path.join(folder, name), "rb").read()).hexdigest()
+                for folder, _, names in os.walk(self.exchange) for name in names}
+
+    def choose_folder(self, app, button, table):
+        """The operator finds the exchange folder in the file dialog by one of its tables."""
+        self.desk.click(desk.find(app, button, "push button"))
+        desk.window(app, PATH_DIALOG)
+        self.desk.type(os.path.join(self.exchange, table))
+        self.desk.key("Return")
+        desk.wait_for("the path dialog to close", lambda: PATH_DIALOG not in desk.window_titles(app))
+
+    def run(self):
+        self.office()
+        self.desk = desk.Desk(self.home)
+        try:
+            tavlora = Tavlora(self)
+            podiva = Podiva(self)
+            webrana = Webrana(self)
+            self.check_before(tavlora, podiva, webrana)
+
+            self.office("--next", GROUP)
+            self.check_group_result(tavlora, webrana)
+
+            self.office("--next", GROUP, "--next", DISCIPLINE)
+            written = self.exchange_bytes()
+            self.check_final(tavlora, podiva, webrana)
+
+            for program in (tavlora, podiva, webrana):
+                program.quit()
+            assert self.exchange_bytes() == written, "a program wrote into the exchange folder"
+        finally:
+            self.desk.close()
+
+    def check_before(self, tavlora, podiva, webrana):
+        assert tavlora.group_order() == GROUP_BEFORE, tavlora.group_order()
+        assert "Tisch 4" in tavlora.bracket_winner_text(), tavlora.bracket_winner_text()
+        lines = podiva.mail_merge()
+        assert THIRDS <= lines and WINNER not in lines and RUNNER_UP not in lines, lines
+        desk.wait_for("the first pages", lambda: webrana.group_order() == GROUP_BEFORE, PAGE_PERIODS)
+        assert FINAL_RESULT not in webrana.page(7), webrana.page(7)
+
+    def check_group_result(self, tavlora, webrana):
+        picture = tavlora.picture("group")
+        desk.wait_for("the group's new order in xcSort_LT.dbf",
+                      lambda: tavlora.group_order() == GROUP_AFTER, PERIODS)
+        desk.wait_for("the group table to be redrawn", lambda: tavlora.picture("group") != picture, PERIODS)
+        desk.wait_for("the new order on the screen",
+                      lambda: tavlora.names_on_screen("group", GROUP_AFTER), PERIODS)
+        desk.wait_for("the new order on the group's page",
+                      lambda: webrana.group_order() == GROUP_AFTER, PAGE_PERIODS)
+
+    def check_final(self, tavlora, podiva, webrana):
+        desk.wait_for("the winner in the bracket",
+                      lambda: "Braun" in tavlora.bracket_winner_text(), PERIODS)
+        desk.wait_for("the winner in Podiva's list", lambda: podiva.shows("1.  Braun Dominik"), PERIODS)
+        lines = podiva.mail_merge()
+        assert {WINNER, RUNNER_UP} | THIRDS <= lines, lines
+        desk.wait_for("the final on the bracket's page", lambda: FINAL_RESULT in webrana.page(7), PAGE_PERIODS)
+
+
+class Tavlora:
+    """The display: a group table and a bracket, each added by the picker."""
+
+    def __init__(self, day):
+        self.day = day
+        self.desk = day.desk
+        self.folder = os.path.join(day.root, "tavlora")
+        self.program = self.desk.start(os.path.join(day.bin, "tavlora"), self.folder)
+        self.app = desk.application("Tavlora")
+        day.choose_folder(self.app, "Netzwerk  RLT-Laptop", "ext_tt_Ausw.dbf")
+        day.choose_folder(self.app, "Netzwerk  KO-Laptop", "_Ext_Zeit.dbf")
+        self.windows = {}
+
+        picker = self.open_picker("einzelne RLT Tabelle hinzu")
+        self.desk.click(desk.find(picker, GROUP, "table cell"))
+        # The largest size, for the players at five metres and for reading it back here.
+        sizes = desk.find(picker, "S", "combo box")
+        self.desk.click(sizes)
+        self.desk.key("End", "Return")
+        desk.wait_for("size 3", lambda: sizes.name == "3")
+        self.add(picker, "group", "RLT Gruppe: " + GROUP, (40, 60))
+
+        picker = self.open_picker("einzelnes KO-Feld hinzu")
+        self.desk.click(desk.find(picker, DISCIPLINE_TITLE, "table cell"))
+        self.add(picker, "bracket", DISCIPLINE_TITLE, (40, 400))
+
+    def open_picker(self, button):
+        self.desk.click(desk.find(self.app, button, "push button"))
+        return desk.window(self.app, "Einzel-Wahl")
+
+    def add(self, picker, key, title, place):
+        self.desk.click(desk.find(picker, "Hinzufügen", "push button"))
+        desk.wait_for("the picker to close", lambda: "Einzel-Wahl" not in desk.window_titles(self.app))
+        window = desk.window(self.app, title)
+        # Added windows land at random; the operator drags them apart.
+        self.desk.drag(window, *place)
+        self.windows[key] = window
+
+    def group_order(self):
+        """The names in xcSort_LT.dbf, which every evaluation of a group table writes."""
+        path = os.path.join(self.folder, "xcSort_LT.dbf")
+        try:
+            records = list(DBF(path, encoding="cp1252"))
+        except Exception:  # missing, or met while it is being replaced
+            return None
+        return [record["NAME0"].strip() for record in sorted(records, key=lambda r: int(r["PLATZ"]))]
+
+    def picture(self, key):
+        path = os.path.join(self.day.root, key + ".png")
+        self.desk.screenshot(path, desk.extents(self.windows[key]))
+        with open(path, "rb") as file:
+            return hashlib.sha256(file.read()).hexdigest()
+
+    def read(self, key, box=None):
+        """The text of a window, or of a box within it given in shares of its size, as OCR reads it."""
+        x, y, width, height = desk.extents(self.windows[key])
+        if box:
+            x, y = x + round(width * box[0]), y + round(height * box[1])
+            width, height = round(width * box[2]), round(height * box[3])
+        path = os.path.join(self.day.root, key + "-read.png")
+        self.desk.screenshot(path, (x, y, width, height))
+        # Light text on a dark ground, enlarged: what tesseract reads best.
+        subprocess.run(["convert", path, "-colorspace", "Gray", "-negate", "-resize", "300%", path],
+                       check=True, timeout=30)
+        return subprocess.run(["tesseract", path, "-", "--psm", "6"], capture_output=True, text=True,
+                              timeout=60).stdout
+
+    def names_on_screen(self, key, names):
+        """Whether the surnames stand on the screen one below the other in this order."""
+        lines = self.read(key).splitlines()
+        rows = []
+        for name in names:
+            # OCR may misread umlauts and ß, which come later in these names.
+            surname = name.split()[0][:3]
+            found = [number for number, line in enumerate(lines) if surname in line]
+            if len(found) != 1:
+                return False
+            rows += found
+        return rows == sorted(rows)
+
+    def bracket_winner_text(self):
+        # The winner's column is the right quarter of the bracket.
+        return self.read("bracket", (0.75, 0.1, 0.25, 0.8))
+
+    def quit(self):
+        self.desk.click(desk.find(self.app, "Alles Beenden", "push button"))
+        check_ended(self.program)
+
+
+class Webrana:
+    """The phone pages: group 02 in block 1, the bracket in block 7, rewritten every minute."""
+
+    DIALOG = "Auswahl für externe Bildschirm-Darstellung."
+
+    def __init__(self, day):
+        self.desk = day.desk
+        folder = os.path.join(day.root, "webrana")
+        self.pages = os.path.join(folder, "TT_HANDY_ERGEBNISSE")
+        self.program = self.desk.start(os.path.join(day.bin, "webrana"), folder)
+        self.app = desk.application("Webrana")
+        day.choose_folder(self.app, "Netzwerk  RLT-Laptop", "ext_tt_Ausw.dbf")
+        day.choose_folder(self.app, "Netzwerk  KO-Laptop", "_Ext_Zeit.dbf")
+
+        self.desk.click(desk.find(self.app, "Gruppen u. KO-Felder", "push button"))
+        dialog = desk.window(self.app, self.DIALOG)
+        # The first block is the active one on both pages.
+        self.desk.click(desk.find(dialog, GROUP, "table cell"))
+        self.desk.click(desk.find(dialog, ">", "push button"))
+        self.desk.click(desk.find(dialog, "KO - Diszipline", "page tab"))
+        self.desk.click(desk.find(dialog, DISCIPLINE_TITLE, "table cell"))
+        self.desk.click(desk.find(dialog, ">", "push button"))
+        # The shortest period, one minute.
+        self.desk.click(desk.find(dialog, "", "spin button"))
+        self.desk.key("ctrl+a")
+        self.desk.type("1")
+        self.desk.click(desk.find(dialog, "HTML für Gruppen und KO-Felder erzeugen", "push button"))
+        desk.wait_for("the dialog to close", lambda: self.DIALOG not in desk.window_titles(self.app))
+
+    def page(self, block):
+        name = f"_TT-ERGEBNISSE_BLOCK_{block}.html" if block <= 6 else f"_TT-KO-ERGEBNISSE_BLOCK_{block}.html"
+        try:
+            with open(os.path.join(self.pages, name), "rb") as file:
+                return file.read().decode("cp1252")
+        except OSError:
+            return ""
+
+    def group_order(self):
+        """The players of the standings, which come before the list of matches, in their order."""
+        standings = re.sub("<[^>]*>", " ", self.page(1)).split("Spiel", 1)[0]
+        found = sorted((standings.find(name), name) for name in GROUP_BEFORE if name in standings)
+        return [name for _, name in found]
+
+    def quit(self):
+        self.desk.click(desk.find(self.app, "Beenden", "push button"))
+        check_ended(self.program)
+
+
+class Podiva:
+    """The winners list, and its mail-merge file of the knockout places."""
+
+    MERGE_FILE = "__KO-Plätze_1_3_Urkunden_Daten.csv"
+
+    def __init__(self, day):
+        self.day = day
+        self.desk = day.desk
+        self.program = self.desk.start(os.path.join(day.bin, "podiva"), os.path.join(day.root, "podiva"))
+        self.app = desk.application("Podiva")
+        day.choose_folder(self.app, 'Eingabe Netzwerk-Pfad zu "Quendrix"', "_Ext_Zeit.dbf")
+        desk.wait_for("the knockout places", lambda: self.shows("3.  Koch Benedikt"))
+        # C:\Quendrix of the computer that Podiva runs on.
+        self.merge_path = os.path.join(day.home, "Quendrix", self.MERGE_FILE)
+
+    def shows(self, text):
+        # The rows of the list, also those scrolled out of sight.
+        return any(cell.name.startswith(text) for cell in desk.descendants(self.app)
+                   if cell.getRoleName() == "table cell")
+
+    def mail_merge(self):
+        """Writes the mail-merge file by the button and its menu, and gives its lines."""
+        former = os.stat(self.merge_path).st_mtime_ns if os.path.exists(self.merge_path) else None
+        shown = self.program.visible_windows()
+        self.desk.click(desk.find(self.app, "csv-Datei", "push button"))
+        desk.wait_for("the menu", lambda: self.program.visible_windows() > shown)
+        # The menu's heading cannot be chosen; the first entry is the file of the knockout places.
+        self.desk.key("Down", "Return")
+        desk.wait_for("the mail-merge file", lambda: os.path.exists(self.merge_path)
+                      and os.stat(self.merge_path).st_mtime_ns != former, 20)
+        # The note that says it is done closes itself after 5 s.
+        desk.wait_for("the note", lambda: len(desk.window_titles(self.app)) == 2)
+        desk.wait_for("the note to close", lambda: len(desk.window_titles(self.app)) == 1)
+        with open(self.merge_path, "rb") as file:
+            return set(file.read().decode("cp1252").splitlines())
+
+    def quit(self):
+        self.desk.click(desk.find(self.app, "Beenden", "push button"))
+        check_ended(self.program)
+
+
+def check_ended(program):
+    code = program.wait_for_end()
+    output = program.output()
+    assert code == 0, f"{program.name} ended with {code}:\n{output}"
+    for sign in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
+        assert sign not in output, f"{program.name}:\n{output}"
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    root = tempfile.mkdtemp(prefix="tournament-day-")
+    try:
+        Day(bin_folder, root).run()
+    except BaseException:
+        print(f"The folders are kept for a look: {root}", file=sys.stderr)
+        raise
+    shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
