@@ -150,21 +150,18 @@ void BracketGeometry::addConnectors()
         const QRect winner = boxOf(k);
         const int join = winner.left() - m_metrics.gap / 2;
         const int arm = upper.right() + 1;
-        const QPolygon path({{arm, middleOf(k - reach)},
-                             {join, middleOf(k - reach)},
-                             {join, middleOf(k)},
-                             {winner.left() - 1, middleOf(k)},
-                             {join, middleOf(k)},
-                             {join, middleOf(k + reach)},
-                             {arm, middleOf(k + reach)}});
+        const QPolygon path{QPoint(arm, middleOf(k - reach)), QPoint(join, middleOf(k - reach)),
+                            QPoint(join, middleOf(k)),        QPoint(winner.left() - 1, middleOf(k)),
+                            QPoint(join, middleOf(k)),        QPoint(join, middleOf(k + reach)),
+                            QPoint(arm, middleOf(k + reach))};
         m_lines.push_back({"V" + QString::number(k), path, theme::connector, columnOf(k) == 1 ? 2 : 3});
     }
     if (m_kind.halves) {
         const int bottom = bracketBottom();
-        m_lines.push_back({"Linie_Senkrecht", QPolygon({QPoint(m_halfWidth, 2), QPoint(m_halfWidth, bottom)}),
+        m_lines.push_back({"Linie_Senkrecht", QPolygon{QPoint(m_halfWidth, 2), QPoint(m_halfWidth, bottom)},
                            theme::grid, 1});
         m_lines.push_back({"Linie_unten",
-                           QPolygon({QPoint(margin, bottom), QPoint(m_size.width() - margin, bottom)}),
+                           QPolygon{QPoint(margin, bottom), QPoint(m_size.width() - margin, bottom)},
                            theme::grid, 1});
     }
 }
@@ -183,14 +180,14 @@ void BracketGeometry::addThirdPlace()
     const QRect box(columnLeft(0, firstColumn) + 2, top, width, thirdPlaceHeight);
     const int inner = box.width() - 2 * margin;
     const int left = box.left() + margin;
-    m_thirdPlace = {
-        .box = box,
-        .caption = {left, box.top() + 2, inner, 12},
-        .first = {left, box.top() + 14, inner, 14},
-        .second = {left, box.top() + 28, inner, 14},
-        .winner = {left, box.top() + 46, inner, 14},
-        .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
-        .divider = QPolygon({QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)})};
+    m_thirdPlace = {.box = box,
+                    .caption = {left, box.top() + 2, inner, 12},
+                    .first = {left, box.top() + 14, inner, 14},
+                    .second = {left, box.top() + 28, inner, 14},
+                    .winner = {left, box.top() + 46, inner, 14},
+                    .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
+                    .divider =
+                        QPolygon{QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)}};
 }
 
 void BracketGeometry::addControls()
