@@ -90,6 +90,18 @@ int BracketGeometry::bracketBottom() const
     return m.captionBand + (m_kind.leaves() - 1) * m.pitch + m.nameHeight / 2 + 2 + m.resultHeight;
 }
 
+/// Below the lowest result of the columns from `firstColumn` to the right edge, where a tree has
+/// room to spare.
+int BracketGeometry::belowResults(int firstColumn) const
+{
+    int top = 0;
+    for (int k = 1 << firstColumn; k <= m_kind.lastLabel(); k += 2) {
+        if (columnOf(k) >= firstColumn)
+            top = std::max(top, m_results[k].bottom() + 3);
+    }
+    return top;
+}
+
 /// The slot that a name stands on.
 QRect BracketGeometry::boxOf(int k) const
 {
@@ -171,11 +183,7 @@ void BracketGeometry::addThirdPlace()
     if (!m_kind.thirdPlaceBox)
         return;
     const int firstColumn = m_kind.columns() - m_kind.thirdPlaceColumns;
-    int top = 0;
-    for (int k = 1 << firstColumn; k <= m_kind.lastLabel(); k += 2) {
-        if (columnOf(k) >= firstColumn)
-            top = std::max(top, m_results[k].bottom() + 3);
-    }
+    const int top = belowResults(firstColumn);
     const int width = m_kind.thirdPlaceColumns == 1 ? thirdPlaceWidth : wideThirdPlaceWidth;
     const QRect box(columnLeft(0, firstColumn) + 2, top, width, thirdPlaceHeight);
     const int inner = box.width() - 2 * margin;
@@ -218,9 +226,11 @@ QRect BracketGeometry::titleBox(bool atTop) const
         const int left = columnLeft(0, m_kind.columns() - 2);
         return {left, 0, m_lamp.left() - 4 - left, m_metrics.titleHeight};
     }
-    // The lower right is free where a tree has room for the third-place box.
+    // The lower right is free where a tree has room for the third-place box; the title takes
+    // the last two columns, as it does at the top.
     if (m_kind.thirdPlaceBox) {
-        const QPoint topLeft = m_thirdPlace.box.topLeft();
+        const int firstColumn = m_kind.columns() - 2;
+        const QPoint topLeft(columnLeft(0, firstColumn) + 2, belowResults(firstColumn));
         return {topLeft, QPoint(m_size.width() - margin, topLeft.y() + m_metrics.titleHeight - 1)};
     }
     const int top = bracketBottom() + 2;
