@@ -9,6 +9,8 @@ namespace theme = desktop::theme;
 
 constexpr int margin = 4;
 constexpr int textIndent = 3;
+// A name that fills its slot still ends a pixel short of the connector that leaves it.
+constexpr int textEnd = 2;
 constexpr int resultIndent = 8;
 constexpr int lampSide = 13;
 constexpr QSize buttonSize(70, 22);
@@ -121,7 +123,7 @@ void BracketGeometry::addNames()
         if (!m_kind.hasLabel(k))
             continue;
         const QRect slot = boxOf(k);
-        m_names[k] = slot.adjusted(textIndent, 0, 0, 0);
+        m_names[k] = slot.adjusted(textIndent, 0, -textEnd, 0);
         if (m_kind.hasResult(k)) {
             m_results[k] = QRect(slot.left() + resultIndent, slot.bottom() + 2, slot.width() - resultIndent,
                                  m_metrics.resultHeight);

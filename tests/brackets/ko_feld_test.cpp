@@ -143,6 +143,7 @@ private slots:
 
         const display::Board& board = window.board();
         QCOMPARE(blemishesOf(board), QStringList());
+        QCOMPARE(textsOnLinesOf(board).join(", "), QString());
         QCOMPARE(looseConnectorsOf(board), QStringList());
         QCOMPARE(board.text("disz_txt"), f.title);
         QVERIFY(!shortenedTextsOf(board).contains("disz_txt"));
@@ -155,6 +156,7 @@ private slots:
         f.put(draw);
         window.feld_anzeigen();
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(textsOnLinesOf(window.board()).join(", "), QString());
         QVERIFY(!shortenedTextsOf(window.board()).contains("disz_txt"));
 
         // Tables called into every label that can take one.
@@ -167,6 +169,7 @@ private slots:
         f.put(draw);
         window.feld_anzeigen();
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(textsOnLinesOf(window.board()).join(", "), QString());
         QCOMPARE(window.board().text("F2"), "< Tisch 188");
     }
 
