@@ -506,6 +506,8 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
         m_mode.reset();
         m_placeLists->hide();
         m_knockoutView->show();
+        // The filter switch may have changed while the place lists were shown.
+        applyFilter();
         if (emptyOldWinners())
             m_knockoutModel->setList({});
         aktualisieren();
@@ -588,6 +590,7 @@ void Form_Siegerliste::choosePath()
     }
     m_placeLists->setVisible(bool(m_mode));
     m_knockoutView->setVisible(!m_mode);
+    applyFilter();
     m_changed = true;
     refresh();
 }
