@@ -2,6 +2,7 @@
 
 #include "arranger/display_build.h"
 #include "arranger/info_rlt_ko_wahl.h"
+#include "brackets/tisch_belegung.h"
 #include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "desktop/lamp.h"
@@ -202,6 +203,8 @@ void Gruppe_KO::fillLists()
         }
     }
     m_tableColumns->setCurrentIndex(m_arrangement.table.columns - 1);
+    // Showing the period is no change of it.
+    const QSignalBlocker quiet(m_spinner);
     m_spinner->setValue(int(m_state.spin_value.count()));
 }
 
@@ -1035,13 +1038,11 @@ void Gruppe_KO::cmdAnzeigen()
 
 void Gruppe_KO::cmdAbbruch()
 {
-    // The table occupation stays behind the arranger while it is open; now it may come forward.
-    for (const QPointer<display::DisplayWindow>& window : m_control.hall.displays.all()) {
-        if (window && window->objectName().startsWith("tischbelegung", Qt::CaseInsensitive)) {
-            window->raise();
-            break;
-        }
-    }
+    // The table occupation stays behind the arranger while it is open; now it comes forward until its
+    // next poll.
+    if (const auto tables = m_control.hall.displays.all<brackets::TischBelegung>();
+        !tables.isEmpty() && tables[0])
+        tables[0]->setAlwaysOnTop(true);
     m_control.scrollTimer.start(scrollPeriod);
     m_control.refreshTimer.start(m_state.spin_value);
     reject();

@@ -202,6 +202,10 @@ void Form_KO_Feld_Spez::setOption_ob_un(int value)
 
 void Form_KO_Feld_Spez::setRefreshPeriod(std::chrono::seconds period)
 {
+    if (std::exchange(m_refreshIntervalSet, true)) {
+        m_timer->start(period);
+        return;
+    }
     m_refresh_interval = std::chrono::milliseconds(period.count() * m_round.pollFactor);
     m_timer->start(m_refresh_interval);
 }

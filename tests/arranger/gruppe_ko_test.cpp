@@ -2,6 +2,7 @@
 #include "desktop/column_list.h"
 #include "desktop/list_mover.h"
 #include "display/local_tables.h"
+#include "finals/ko_feld_spez.h"
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -12,6 +13,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 
 using namespace arranger;
@@ -31,9 +33,9 @@ struct Fixture {
         control.setGeometry(1360, 690, 210, 188);
         putTable(display::groupListCopy,
                  makeTable("Gruppe C4, Gr_Sys N2", {"01|4", "02|6", "___A|0", "03|17", "04|16"}));
-        putTable(display::disciplineListCopy,
-                 makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
-                           {"HE|Herren Einzel|32|T", "DE|Damen Einzel|128|T", "JE|Jungen Einzel|16|F"}));
+        putTable(display::disciplineListCopy, makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
+                                                        {"HE|Herren Einzel|32|T", "DE|Damen Einzel|128|T",
+                                                         "JE|Jungen Einzel|16|F", "MX|Mixed|16|T"}));
         putFile(sandbox.exchangeFile("_Ext_Zeit.dbf"), "");
         putTable(sandbox.exchangeFile("Ext_01.dbf"), groupTable(roundRobin(4)));
         putTable(sandbox.exchangeFile("Ext_02.dbf"), groupTable(roundRobin(6)));
@@ -106,7 +108,8 @@ private slots:
         QCOMPARE(arranger.size(), QSize(890, 717));
         QCOMPARE(arranger.pos(), QPoint(1360 - 905, 690 + 188 - 717));
         QCOMPARE(f.rows("List1"), QStringList({"01| 4| ", "02| 6| ", "04|16| "}));
-        QCOMPARE(f.rows("List_1"), QStringList({"Herren Einzel    | 32| ", "Damen Einzel     |128| "}));
+        QCOMPARE(f.rows("List_1"), QStringList({"Herren Einzel    | 32| ", "Damen Einzel     |128| ",
+                                                "Mixed            | 16| "}));
         QVERIFY(!child(arranger, "List_T48").isVisible());
         QVERIFY(!child(arranger, "Cont_Info_RLT").isVisible());
         QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
@@ -158,6 +161,22 @@ private slots:
         QCOMPARE(f.label("Lbl_H_R2"), " 718");
         QCOMPARE(f.label("Lbl_V_R2"), " 693");
         QVERIFY(arranger.isVisible());
+    }
+
+    void entriesAreDraggedToOtherPlacesOfTheirRow()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        click(arranger, "cmdAddall");
+        click(arranger, "CmdAddall2");
+        clickRow(arranger, "List2", 2);
+        drop(arranger, "List2", "List2");
+        QCOMPARE(f.rows("List2"), QStringList({"04|16", "01| 4", "02| 6"}));
+        clickRow(arranger, "List_2", 1);
+        drop(arranger, "List_2", "List_2");
+        QCOMPARE(f.rows("List_2"), QStringList({"Mixed            | 16", "Herren Einzel    | 32"}));
+        QCOMPARE(f.boxes.take().size(), 1);
+        QCOMPARE(f.rows("List_1").value(2), "Mixed            | 16|1");
     }
 
     void theStartButtonSavesAndBuildsTheDisplay()
@@ -221,9 +240,16 @@ private slots:
         // A group table of the display, whose period follows the spinner at once.
         click(arranger, "cmdAddall");
         click(arranger, "Cmd_Anzeigen");
+        auto* final = f.hall.displays.open<finals::Form_KO_Feld_Spez>(f.hall, finals::FinalKind::Top48);
+        final->setObjectName("FORM__KO_S4");
+        final->setRefreshPeriod(std::chrono::seconds(8));
         Gruppe_KO& again = f.open();
+        QCOMPARE(period(*final, "Timer1"), 8000);
         click(again, "cmdRemoveall");
         child<QSpinBox>(again, "Spinner1").setValue(12);
+        // A final round waits once for the new period, then polls with its own again.
+        QCOMPARE(period(*final, "Timer1"), 12000);
+        QCOMPARE(final->refreshInterval(), std::chrono::milliseconds(8000));
         child<QCheckBox>(again, "Vertical_15plus").click();
 
         QTest::mouseClick(&child(again, "Lbl_R2"), Qt::RightButton);
@@ -237,7 +263,7 @@ private slots:
         QCOMPARE(f.plan.vertical_15plus, 15);
         QVERIFY(f.plan.scroll.rows[1].switchedOff);
         QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")).size(), 3);
-        QCOMPARE(f.hall.displays.count(), 3);
+        QCOMPARE(f.hall.displays.count(), 4);
     }
 
     void theMonitorSettingsChangeThePrediction()
@@ -269,6 +295,35 @@ private slots:
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), -1600);
         QTest::mouseClick(&child(arranger, "Image1"), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), 0);
+    }
+
+    void swissModeOffersStandingsAndGames()
+    {
+        Fixture f;
+        f.hall.state.ch_turnier_aktiv = display::TournamentMode::Swiss;
+        f.hall.state.extern_path_ch = f.sandbox.exchangeFolder() + "\\CH-TURNIER";
+        putTable(display::ageClassListCopy,
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U15|11|3", "U18|1|1", "Mäd. U18|6|2"}));
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(f.rows("List_1"), QStringList({"U15       Bilanz| 11| ", "Mäd. U18  Bilanz|  6| "}));
+        QCOMPARE(f.rows("List_T48"), QStringList({"U15       Spiele|  3| ", "Mäd. U18  Spiele|  2| "}));
+        QVERIFY(child(arranger, "List_T48").isVisible());
+        QVERIFY(child(arranger, "Check_Freilos").isVisible());
+        QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
+        QCOMPARE(child<QCheckBox>(arranger, "Check_1").text(), "1 od. 2-reihig");
+        QCOMPARE(child<QPushButton>(arranger, "Cmd_Anzeigen").text(),
+                 "Gruppen und CH-Turnier Anzeige starten");
+
+        doubleClickRow(arranger, "List_1", 0);
+        doubleClickRow(arranger, "List_T48", 0);
+        QCOMPARE(f.rows("List_2"), QStringList({"U15       Bilanz|  5", "U15       Spiele|  4"}));
+        QCOMPARE(f.label("Lbl_H_R1"), " 447");
+        QCOMPARE(f.label("Lbl_V_R1"), QString::number(209 + 226).rightJustified(4));
+        child<QCheckBox>(arranger, "Check_Freilos").click();
+        click(arranger, "Cmd_Anzeigen");
+        QCOMPARE(recordsOf(tableAt("CH_Reihe1.dbf"), {"fak", "kurz", "freilos_ja"}),
+                 QStringList({"U15       Bilanz|1|0", "U15       Spiele|1|0"}));
+        QVERIFY(!QFile::exists("KO_Reihe1.dbf"));
     }
 
     void theHelpOpensAgainAndAgain()

@@ -149,22 +149,10 @@ class Desk:
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, timeout=20)
 
-    def click(self, accessible, button=1):
+    def click(self, accessible, double=False):
         x, y, width, height = extents(accessible)
         self.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
-        self.xdotool("click", button)
-
-    def drag(self, window_accessible, left, top):
-        """Drags a window by its title bar, so that its inside begins at left, top."""
-        x, y, width, _ = extents(window_accessible)
-        grip_x, grip_y = x + min(width // 2, 60), y - 6
-        self.xdotool("mousemove", "--sync", grip_x, grip_y)
-        self.xdotool("mousedown", 1)
-        # The window manager begins a move only after the pointer has gone a few pixels.
-        for step in (0.25, 0.5, 0.75, 1.0):
-            self.xdotool("mousemove", "--sync", round(grip_x + (left - x) * step), round(grip_y + (top - y) * step))
-        self.xdotool("mouseup", 1)
-        wait_for(f"the window at {left}, {top}", lambda: extents(window_accessible)[:2] == (left, top), 10)
+        self.xdotool("click", "--repeat", 2 if double else 1, "--delay", 80, 1)
 
     def type(self, text):
         self.xdotool("type", "--delay", 20, text)
@@ -174,7 +162,11 @@ class Desk:
 
     def screenshot(self, path, box=None):
         """The screen, or a box of it (x, y, width, height), as a PNG."""
-        crop = ["-crop", "{2}x{3}+{0}+{1}".format(*box)] if box else []
+        crop = []
+        if box:
+            # A window may reach beyond the screen's edge, where there is nothing to see.
+            x, y, width, height = box
+            crop = ["-crop", f"{width + min(x, 0)}x{height + min(y, 0)}+{max(x, 0)}+{max(y, 0)}"]
         subprocess.run(["import", "-window", "root", *crop, path], env=self.env, check=True, timeout=30)
 
 

@@ -90,7 +90,8 @@ class Day:
             written = self.exchange_bytes()
             self.check_final(tavlora, podiva, webrana)
 
-            for program in (tavlora, podiva, webrana):
+            # Webrana's and Tavlora's control windows both stand at the screen's lower right.
+            for program in (webrana, podiva, tavlora):
                 program.quit()
             assert self.exchange_bytes() == written, "a program wrote into the exchange folder"
         finally:
@@ -124,7 +125,9 @@ class Day:
 
 
 class Tavlora:
-    """The display: a group table and a bracket, each added by the picker."""
+    """The display: a group table and a bracket in the first row, as the arranger builds it."""
+
+    ARRANGER = "Auswahl für externe Bildschirm-Darstellung."
 
     def __init__(self, day):
         self.day = day
@@ -134,32 +137,16 @@ class Tavlora:
         self.app = desk.application("Tavlora")
         day.choose_folder(self.app, "Netzwerk  RLT-Laptop", "ext_tt_Ausw.dbf")
         day.choose_folder(self.app, "Netzwerk  KO-Laptop", "_Ext_Zeit.dbf")
-        self.windows = {}
 
-        picker = self.open_picker("einzelne RLT Tabelle hinzu")
-        self.desk.click(desk.find(picker, GROUP, "table cell"))
-        # The largest size, for the players at five metres and for reading it back here.
-        sizes = desk.find(picker, "S", "combo box")
-        self.desk.click(sizes)
-        self.desk.key("End", "Return")
-        desk.wait_for("size 3", lambda: sizes.name == "3")
-        self.add(picker, "group", "RLT Gruppe: " + GROUP, (40, 60))
-
-        picker = self.open_picker("einzelnes KO-Feld hinzu")
-        self.desk.click(desk.find(picker, DISCIPLINE_TITLE, "table cell"))
-        self.add(picker, "bracket", DISCIPLINE_TITLE, (40, 400))
-
-    def open_picker(self, button):
-        self.desk.click(desk.find(self.app, button, "push button"))
-        return desk.window(self.app, "Einzel-Wahl")
-
-    def add(self, picker, key, title, place):
-        self.desk.click(desk.find(picker, "Hinzufügen", "push button"))
-        desk.wait_for("the picker to close", lambda: "Einzel-Wahl" not in desk.window_titles(self.app))
-        window = desk.window(self.app, title)
-        # Added windows land at random; the operator drags them apart.
-        self.desk.drag(window, *place)
-        self.windows[key] = window
+        self.desk.click(desk.find(self.app, "RLT- , KO- und CH Turniere", "push button"))
+        arranger = desk.window(self.app, self.ARRANGER)
+        # A double click moves an entry into the marked row, which is the first one.
+        self.desk.click(desk.find(arranger, GROUP, "table cell"), double=True)
+        self.desk.click(desk.find(arranger, DISCIPLINE_TITLE, "table cell"), double=True)
+        self.desk.click(desk.find(arranger, "Gruppen und KO-Felder Anzeige starten", "push button"))
+        desk.wait_for("the arranger to close", lambda: self.ARRANGER not in desk.window_titles(self.app))
+        self.windows = {"group": desk.window(self.app, "RLT Gruppe: " + GROUP),
+                        "bracket": desk.window(self.app, DISCIPLINE_TITLE)}
 
     def group_order(self):
         """The names in xcSort_LT.dbf, which every evaluation of a group table writes."""

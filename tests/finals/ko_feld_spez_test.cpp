@@ -305,6 +305,12 @@ private slots:
         QTEST(period(window, "Timer1"), "period");
         fire(window, "Timer1");
         QTEST(period(window, "Timer1"), "period");
+
+        // A period chosen later in the arranger holds for the next poll only.
+        window.setRefreshPeriod(15s);
+        QCOMPARE(period(window, "Timer1"), 15000);
+        fire(window, "Timer1");
+        QTEST(period(window, "Timer1"), "period");
     }
 
     void top48SwitchesHalvesAndSexes()
