@@ -10,6 +10,7 @@ import hashlib
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -60,6 +61,8 @@ PATH_DIALOG = "Pfadsuche: Ext_..."
 # for more than one period.
 PERIODS = 45
 PAGE_PERIODS = 100
+# In seconds; CTest's timeout for the test is a minute longer.
+LONGEST_DAY = 420
 
 
 class Day:
@@ -330,8 +333,16 @@ def check_ended(program):
         assert sign not in output, f"{program.name}:\n{output}"
 
 
+def give_up(number, _):
+    raise TimeoutError(f"the day took longer than {LONGEST_DAY} s" if number == signal.SIGALRM else "ended")
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
+    # Ends before CTest's timeout would, so that everything started is ended and the cause is told.
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(LONGEST_DAY)
     root = tempfile.mkdtemp(prefix="tournament-day-")
     try:
         Day(bin_folder, root).run()
