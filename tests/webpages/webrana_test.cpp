@@ -194,12 +194,13 @@ private slots:
         QCOMPARE(check1.text(), "STOP");
     }
 
-    void anUnreachableRltFolderEmptiesTheGroupPages()
+    void anUnreachableRltFolderKeepsTheGroupPages()
     {
         Webrana webrana;
         QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
         click(*webrana.window, "Check1");
         QCOMPARE(webrana.caption(1), red);
+        const QByteArray groups = pageBytes(1);
 
         QVERIFY(savePaths({webrana.sandbox.path("gone/Quendrix"), webrana.sandbox.exchangeFolder()}));
         webrana.window = std::make_unique<Haupt_Form>();
@@ -208,10 +209,11 @@ private slots:
                  "Der eingegebene Pfad zu den externen RLT-Ergebnissen lautet:\n\n"
                      + webrana.sandbox.path("gone/Quendrix"));
         click(*webrana.window, "Check1");
-        for (int block = 1; block <= blocksOfAKind; ++block) {
+        QCOMPARE(pageBytes(1), groups);
+        for (int block = 2; block <= blocksOfAKind; ++block)
             QVERIFY(webrana.page(block).endsWith("nicht belegt !</B></FONT></CENTER>\r\n</BODY>\r\n</HTML>"));
+        for (int block = 1; block <= blocksOfAKind; ++block)
             QCOMPARE(webrana.caption(block), black);
-        }
         QCOMPARE(webrana.caption(7), red);
         QVERIFY(webrana.page(7).contains("Herren A"));
 
