@@ -8,7 +8,8 @@
 namespace webpages {
 namespace {
 
-/// Tavlora's sorted table with one more column: the ball difference where it was counted.
+/// Tavlora's sorted table with one more column: the ball difference where it was counted. Nothing
+/// reads it, so a disk that refuses it costs no group its place on the page.
 Status writeSortedTable(const standings::Standings& standings)
 {
     dbase::Table table = standings::sortedTable(standings, standings::PlayerDetail::District);
@@ -36,8 +37,7 @@ Result<GroupResult> auswertung0(const QString& folder, const QString& fgruppe)
 
     GroupResult result{std::move(*matches), {}};
     result.standings = standings::auswertung(result.matches);
-    if (Status written = writeSortedTable(result.standings); !written)
-        return written.failure();
+    std::ignore = writeSortedTable(result.standings);
     return result;
 }
 

@@ -16,7 +16,8 @@ struct GroupResult {
 /// The path of a block's group table: `fgruppe` is the table's name without extension.
 QString groupTableFile(const QString& folder, const QString& fgruppe);
 
-/// Also leaves the standings in xcSort_Hdy.dbf; fails when that cannot be written either.
+/// Fails when the group's table cannot be read. Also leaves the standings in xcSort_Hdy.dbf, when
+/// the disk allows.
 Result<GroupResult> auswertung0(const QString& folder, const QString& fgruppe);
 
 } // namespace webpages

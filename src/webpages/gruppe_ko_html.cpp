@@ -179,7 +179,7 @@ QWidget* Gruppe_Ko_Html::makePage(Page& page, BlockKind kind)
                QString("Alle %1 aus grün gekennzeichneten Block entfernen.").arg(things)},
               &desktop::ListMover::removeAll}}) {
         QPushButton* button =
-            makeButton(widget, control, [mover = page.mover, action] { (mover->*action)(); });
+            makeButton(widget, control, [mover = page.mover, move = action] { (mover->*move)(); });
         button->setFixedWidth(36);
         movers->addWidget(button);
     }

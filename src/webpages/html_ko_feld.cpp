@@ -8,7 +8,6 @@
 namespace webpages {
 namespace {
 
-using exchange::DrawEntry;
 using exchange::DrawRecord;
 
 constexpr int smallestDraw = 8;
@@ -122,9 +121,8 @@ void writeRow(PageText& page, const DrawRecord& record, int k, const DrawRecord*
         else
             page << "<TD>" + emptyCell + "</TD>";
 
-        if (r == 1 && p % 4 == 0) {
-            page << "<TD>" + emptyCell + "</TD>";
-        } else if (r == 2 && (p % 8 == 0 || p % 8 == 7 || p % 8 == 1)) {
+        const bool spacer = (r == 1 && p % 4 == 0) || (r == 2 && (p % 8 == 0 || p % 8 == 7 || p % 8 == 1));
+        if (spacer) {
             page << "<TD>" + emptyCell + "</TD>";
         } else if (r >= 3 && r < rounds) {
             const int h = power(r - 1);

@@ -66,16 +66,15 @@ void writeStandingsHeader(PageText& page, int players)
          << "</TR>";
 }
 
-/// A table without club fields gives one blank for the club and the district.
+/// A table without club fields gives one blank for the club. A district of blanks, or none, is left
+/// out with its comma.
 QString nameCell(const exchange::GroupPlayer& player)
 {
-    const bool withClubs = !player.club.isEmpty();
-    const QString club = withClubs ? player.club : " ";
-    const QString district = withClubs ? player.district : " ";
+    const QString club = player.club.isEmpty() ? " " : player.club;
     QString cell = "<TD bgcolor='#eeffff'><Font size='1'>" + space + fromTable(player.name) + "<BR>" + space
                    + space + fromTable(club);
-    if (!district.isEmpty())
-        cell += space + ',' + fromTable(district);
+    if (!QStringView(player.district).trimmed().isEmpty())
+        cell += space + ',' + fromTable(player.district);
     return cell + "</FONT></TD>";
 }
 

@@ -19,7 +19,8 @@ struct GroupPageOptions {
 struct GroupSection {
     QString name;  ///< the group's own name, without "Ext_"
     int grsys = 0; ///< the size that the block recorded: the least number of rows
-    /// Nothing when the table could not be evaluated: then the group is left out.
+    /// Nothing when the table has not been read since the program started: then the group is left
+    /// out.
     std::optional<GroupResult> result;
     /// Added to the places shown; 0 for an ordinary group.
     int basePlace = 0;

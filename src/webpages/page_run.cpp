@@ -1,7 +1,7 @@
 #include "webpages/page_run.h"
 
-#include "exchange/base_places.h"
 #include "exchange/err_refresh.h"
+#include "exchange/files.h"
 #include "exchange/paths.h"
 #include "webpages/html_ko_feld.h"
 #include "webpages/page_text.h"
@@ -21,23 +21,6 @@ bool replacePage(int block, const QString& text, const QByteArray& bytes)
     return bool(exchange::replaceFile(pagePath(block), bytes, exchange::Durability::Scratch));
 }
 
-std::vector<GroupSection> groupSections(int block, const QString& folder,
-                                        const std::vector<exchange::BasePlace>& basePlaces)
-{
-    std::vector<GroupSection> sections;
-    for (const GroupBlockEntry& entry : readGroupBlock(block)) {
-        if (!exchange::fileExists(groupTableFile(folder, entry.fgruppe)))
-            continue;
-        const QString name = exchange::groupOfTableName(entry.fgruppe);
-        Result<GroupResult> result = auswertung0(folder, entry.fgruppe);
-        sections.push_back({.name = name,
-                            .grsys = entry.grsys,
-                            .result = result ? std::optional(*std::move(result)) : std::nullopt,
-                            .basePlace = exchange::basePlaceOf(basePlaces, name)});
-    }
-    return sections;
-}
-
 std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEntry>& entries,
                                               const exchange::DrawTable& draws)
 {
@@ -51,6 +34,27 @@ std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEnt
 }
 
 } // namespace
+
+std::vector<GroupSection> PageRun::groupSections(int block, const QString& folder,
+                                                 const std::vector<exchange::BasePlace>& basePlaces)
+{
+    std::vector<GroupSection> sections;
+    for (const GroupBlockEntry& entry : readGroupBlock(block)) {
+        const QString table = groupTableFile(folder, entry.fgruppe);
+        if (!exchange::fileExists(table)) {
+            m_lastGood.erase(table);
+            continue;
+        }
+        GroupSection section{.name = exchange::groupOfTableName(entry.fgruppe), .grsys = entry.grsys};
+        if (Result<GroupResult> result = auswertung0(folder, entry.fgruppe))
+            m_lastGood.insert_or_assign(table, *std::move(result));
+        if (const auto lastGood = m_lastGood.find(table); lastGood != m_lastGood.end())
+            section.result = lastGood->second;
+        section.basePlace = exchange::basePlaceOf(basePlaces, section.name);
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
 
 bool RunOutcome::wrotePages() const
 {
@@ -69,12 +73,18 @@ RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& opti
 
 void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome)
 {
+    // A lost network keeps every page as the phones last saw it, as a missing draw table keeps the
+    // knockout pages.
+    if (!exchange::folderExists(folder))
+        return;
     const std::vector<exchange::BasePlace> basePlaces =
         exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
     for (int block = 1; block <= blocksOfAKind; ++block) {
         const std::vector<GroupSection> sections = groupSections(block, folder, basePlaces);
         const QByteArray page = html_Tabellen(sections, {options.auto_refresh, options.button_link});
-        outcome.shown[block - 1] = replacePage(block, groupPageText, page) && !sections.empty();
+        const bool showsGroups = std::ranges::any_of(
+            sections, [](const GroupSection& section) { return section.result.has_value(); });
+        outcome.shown[block - 1] = replacePage(block, groupPageText, page) && showsGroups;
     }
 }
 

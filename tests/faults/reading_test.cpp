@@ -15,9 +15,12 @@
 #include "support/tables.h"
 #include "swiss/form_bilanz1.h"
 #include "swiss/form_ch_spiele2.h"
+#include "webpages/local_tables.h"
+#include "webpages/main_html.h"
 #include "winners/form_siegerliste.h"
 #include "winners/winners_tables.h"
 
+#include <QPushButton>
 #include <QTableView>
 
 #include <numeric>
@@ -303,7 +306,40 @@ public:
     std::unique_ptr<winners::Form_Siegerliste> window;
 };
 
-enum class Kind { Group, Bracket, Occupation, Final, Standings, Games, Podiva };
+/// Webrana's page of block 1, which shows one group; its operating lamp speaks for it.
+class Webrana : public Subject {
+public:
+    QString file() const override { return "Ext_01.dbf"; }
+    void put(int edition) override { putTable(path(file()), groupTable(edition == 1 ? "AB 3:1" : "AB 1:3")); }
+    void open() override
+    {
+        webpages::prepareLocalFiles();
+        QVERIFY(webpages::savePaths({folder(), {}}));
+        QVERIFY(webpages::saveBlocks({{{{"Ext_01", 2}}}}, {}));
+        window = std::make_unique<webpages::Haupt_Form>();
+        click(*window, "Check1");
+    }
+    QString tick() override
+    {
+        fire(*window, "Timer1");
+        const QColor lamp = child<desktop::Lamp>(*window, "Shape_gruen").color();
+        if (period(*window, "Timer_LED") != 0)
+            fire(*window, "Timer_LED");
+        return lamp == QColor(255, 255, 0) ? "yellow" : "dark";
+    }
+    /// The name at the head of the standings.
+    QString picture() const override
+    {
+        const QString page = QString::fromLatin1(fileBytes(exchange::nativePath(webpages::pagePath(1))));
+        const QString before = "<TD bgcolor='#eeffff'><Font size='1'>&nbsp;";
+        const qsizetype start = page.indexOf(before);
+        return start < 0 ? QString() : page.mid(start + before.size()).section("<BR>", 0, 0).trimmed();
+    }
+
+    std::unique_ptr<webpages::Haupt_Form> window;
+};
+
+enum class Kind { Group, Bracket, Occupation, Final, Standings, Games, Podiva, Webrana };
 
 std::unique_ptr<Subject> subjectOf(Kind kind)
 {
@@ -322,6 +358,8 @@ std::unique_ptr<Subject> subjectOf(Kind kind)
         return std::make_unique<SwissGames>();
     case Kind::Podiva:
         return std::make_unique<Winners>();
+    case Kind::Webrana:
+        return std::make_unique<Webrana>();
     }
     return nullptr;
 }
@@ -356,6 +394,8 @@ private slots:
             {"Swiss standings", Kind::Standings, "Ada", "Bea", "", "", "", ""},
             {"Swiss games", Kind::Games, "Ada", "Bea", "", "", "", "Ada"},
             {"Podiva", Kind::Podiva, "Ada", "Bea", "", "", "Cont_Mdg1", "Ada"},
+            // A group whose table is gone is left out; a block without any says it is not in use.
+            {"Webrana", Kind::Webrana, "Name A", "Name B", "dark", "yellow", "dark", ""},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* fault, Fault value, const QString& said, const QString& shown) {

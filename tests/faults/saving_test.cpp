@@ -235,6 +235,28 @@ private slots:
             }
         }
     }
+
+    /// Nothing reads Webrana's sorted scratch table, so a disk that will not take it changes no page.
+    void aScratchTableThatCannotBeWrittenCostsNoGroup()
+    {
+        const Sandbox sandbox;
+        webpages::prepareLocalFiles();
+        QVERIFY(webpages::saveBlocks({{{{"Ext_01", 2}}}}, {}));
+        putTable(sandbox.exchangeFile("Ext_01.dbf"), groupTable("AB 3:1"));
+        const webpages::Paths paths{sandbox.exchangeFolder(), {}};
+        const QString page = exchange::nativePath(webpages::pagePath(1));
+        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).shown[0], std::optional(true));
+        const QByteArray shown = fileBytes(page);
+        QVERIFY(shown.contains("Name A"));
+
+        const exchange::DiskOverride disk([](DiskStep, const QString& path) -> std::optional<Failure> {
+            if (!path.contains(webpages::sortedTableFile, Qt::CaseInsensitive))
+                return std::nullopt;
+            return Failure{Failure::Kind::Other, path, "Auf dem Datenträger ist kein Platz mehr."};
+        });
+        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).shown[0], std::optional(true));
+        QCOMPARE(fileBytes(page), shown);
+    }
 };
 
 QTEST_GUILESS_MAIN(SavingTest)

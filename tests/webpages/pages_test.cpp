@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(page.count("\xe4"), 1); // the ä of "Sätze" is one byte
     }
 
+    void aBlankDistrictGetsNoComma()
+    {
+        GroupSection pair = section("F1", 2, "AB 3:1");
+        standings::Standings& standings = pair.result->standings;
+        // A table without club fields, and a player whose district is blank.
+        standings[0].player.club.clear();
+        standings[0].player.district.clear();
+        standings[1].player.district = "     ";
+        const QStringList page = linesOf(html_Tabellen({pair}, {}));
+        const QString cell =
+            "<TD bgcolor='#eeffff'><Font size='1'>&nbsp;Name %1              <BR>&nbsp;&nbsp;%2</FONT></TD>";
+        QVERIFY(page.contains(cell.arg("A", " ")));
+        QVERIFY(page.contains(cell.arg("B", "Verein B      ")));
+    }
+
     void aLargerGroupHasItsMatchesRoundByRound()
     {
         // C beats A, A beats B, and B against C is still to come.

@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(check1.text(), "STOP");
     }
 
+    void anUnreachableRltFolderKeepsTheGroupPages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+        click(*webrana.window, "Check1");
+        QCOMPARE(webrana.caption(1), red);
+        const QByteArray groups = pageBytes(1);
+
+        QVERIFY(savePaths({webrana.sandbox.path("gone/Quendrix"), webrana.sandbox.exchangeFolder()}));
+        webrana.window = std::make_unique<Haupt_Form>();
+        click(*webrana.window, "Cmd_Pfadanzeige");
+        QCOMPARE(webrana.boxes.take().value(0).text,
+                 "Der eingegebene Pfad zu den externen RLT-Ergebnissen lautet:\n\n"
+                     + webrana.sandbox.path("gone/Quendrix"));
+        click(*webrana.window, "Check1");
+        QCOMPARE(pageBytes(1), groups);
+        for (int block = 2; block <= blocksOfAKind; ++block)
+            QVERIFY(webrana.page(block).endsWith("nicht belegt !</B></FONT></CENTER>\r\n</BODY>\r\n</HTML>"));
+        for (int block = 1; block <= blocksOfAKind; ++block)
+            QCOMPARE(webrana.caption(block), black);
+        QCOMPARE(webrana.caption(7), red);
+        QVERIFY(webrana.page(7).contains("Herren A"));
+
+        click(*webrana.window, "Image1");
+        const auto& info = child(*webrana.window, "Form1");
+        QVERIFY(info.isVisible());
+        QCOMPARE(info.windowTitle(), "INFO:  zum Mini-Web-Server.");
+    }
+
     void aPageThatCannotBeReplacedKeepsItsContent()
     {
         Webrana webrana;
