@@ -2,6 +2,7 @@
 
 #include "arranger/display_build.h"
 #include "arranger/info_rlt_ko_wahl.h"
+#include "brackets/tisch_belegung.h"
 #include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "desktop/lamp.h"
@@ -202,6 +203,8 @@ void Gruppe_KO::fillLists()
         }
     }
     m_tableColumns->setCurrentIndex(m_arrangement.table.columns - 1);
+    // Showing the period is no change of it.
+    const QSignalBlocker quiet(m_spinner);
     m_spinner->setValue(int(m_state.spin_value.count()));
 }
 
@@ -512,7 +515,7 @@ QWidget* Gruppe_KO::makeMonitorPanel()
     auto* panel = new QFrame(this);
     panel->setObjectName("Cont_Monitor");
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFixedWidth(168);
+    panel->setFixedWidth(186);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(5, 4, 5, 4);
     grid->setVerticalSpacing(3);
@@ -541,6 +544,7 @@ QWidget* Gruppe_KO::makeMonitorPanel()
              "Bildschirmauflösung von Monitor 2  auswählen, wegen autom. scrollen !  (Monitor 2 rechts, falls links, dann ändern unter:  Anpassung -> Anzeige ->  Anzeigeeinstellungen:   Monitor 1  einfach mit Maus  nach links auf den Platz von Monitor 2 ziehen (tauschen) ."}),
         2, 0);
     m_resolution2 = makeCombo(panel, "Cbo_Monitor", resolutions);
+    m_resolution2->setMinimumWidth(90);
     m_resolution2->setMaxVisibleItems(12);
     m_resolution2->setCurrentIndex(int(resolutions.indexOf(m_monitor2_hv)));
     grid->addWidget(m_resolution2, 2, 1);
@@ -1034,13 +1038,11 @@ void Gruppe_KO::cmdAnzeigen()
 
 void Gruppe_KO::cmdAbbruch()
 {
-    // The table occupation stays behind the arranger while it is open; now it may come forward.
-    for (const QPointer<display::DisplayWindow>& window : m_control.hall.displays.all()) {
-        if (window && window->objectName().startsWith("tischbelegung", Qt::CaseInsensitive)) {
-            window->raise();
-            break;
-        }
-    }
+    // The table occupation stays behind the arranger while it is open; now it comes forward until its
+    // next poll.
+    if (const auto tables = m_control.hall.displays.all<brackets::TischBelegung>();
+        !tables.isEmpty() && tables[0])
+        tables[0]->setAlwaysOnTop(true);
     m_control.scrollTimer.start(scrollPeriod);
     m_control.refreshTimer.start(m_state.spin_value);
     reject();

@@ -24,37 +24,37 @@ constexpr QRect pictureFrame(250, 96, 534, 430);
 const QList<Caption>& captions()
 {
     static const QList<Caption> all{
-        {"Auswahl der RLT-Gruppen", {}, {12, 96, 40, 230}, {60, 200}, true},
+        {"Auswahl der RLT-Gruppen", {}, {12, 96, 40, 230}, {55, 200}, true},
         {"Auswahl der KO-Felder vom KO-Progr.  oder Auswahl für CH-Turnier (Schweizer- System)",
          {},
          {60, 20, 300, 46},
-         {190, 120}},
+         {220, 120}},
         {"Auswahl der Spezial-KOs im RLT-Progr. (Menü: Spezial)  oder beim CH-Turnier.",
          "(Nur sichtbar wenn ein Spezial-KO oder ein CH-Turnier aktiviert wurde.)",
          {60, 340, 180, 110},
-         {200, 330}},
+         {220, 400}},
         {"Rechte-Maus Click auf \"R1\" bis \"R8\", Menü für Abschaltung autom. Scrollen.",
          {},
          {60, 470, 180, 64},
-         {30, 600}},
-        {"Auswahl, ab welcher Reihe Umschaltung auf Monitor 2 ", {}, {270, 548, 170, 48}, {290, 560}},
+         {22, 520}},
+        {"Auswahl, ab welcher Reihe Umschaltung auf Monitor 2 ", {}, {270, 548, 170, 48}, {295, 568}},
         {"Gelbe Felder   = Monitor 1  Violette Felder = Monitor 2",
          "Auswahl bei: Anzeige Monitor 2 ab Reihe xy",
          {800, 150, 200, 96},
-         {640, 200}},
+         {760, 240}},
         {"Ausw. Monitor 2 Auflösung",
          " (für hor. / vert. Berechnung u. autom. scrollen)",
          {456, 548, 170, 64},
-         {300, 590}},
+         {295, 593}},
         {"Anzeige Monitor 2 um x-Pixel verschieben.",
          "(Event. benötigt wenn Monitor 2 ein TV-Gerät )",
          {640, 548, 170, 64},
-         {300, 622}},
-        {"Auswahl Schriftgrösse (klein = Platz für mehr Tabellen)", {}, {420, 20, 250, 46}, {590, 110}},
+         {195, 630}},
+        {"Auswahl Schriftgrösse (klein = Platz für mehr Tabellen)", {}, {420, 20, 250, 46}, {565, 71}},
         {"Tischbelegung 1,2 oder 3-Reihig (nur für normales KO) Übertrag. DblClick",
          {},
          {800, 430, 200, 80},
-         {600, 545}},
+         {432, 506}},
     };
     return all;
 }
@@ -86,6 +86,7 @@ private:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(rect(), QColor(250, 250, 244));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(pictureFrame, m_picture);
         painter.setPen(QPen(QColor(120, 120, 120), 1));
         painter.drawRect(pictureFrame);

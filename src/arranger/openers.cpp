@@ -1,17 +1,15 @@
 #include "arranger/openers.h"
 
 #include "brackets/ko_feld.h"
+#include "brackets/tisch_belegung.h"
 #include "finals/ko_feld_spez.h"
-#include "swiss/form_bilanz1.h"
-#include "swiss/form_ch_spiele2.h"
-#include "swiss/swiss_entry.h"
+#include "swiss/open_swiss_view.h"
 
 namespace arranger {
 
-display::DisplayWindow* openTableOccupation(display::Hall&, int)
+display::DisplayWindow* openTableOccupation(display::Hall& hall, int columns)
 {
-    // The KO program's table occupation has no window of its own yet; its entry opens nothing.
-    return nullptr;
+    return hall.displays.open<brackets::TischBelegung>(hall, columns);
 }
 
 display::DisplayWindow* openBracket(display::Hall& hall, const Item& entry, bool smallFont)
@@ -69,16 +67,11 @@ display::DisplayWindow* openSwissWindow(display::Hall& hall, const Item& entry, 
     const std::optional<swiss::SwissEntry> swissEntry = swiss::SwissEntry::parse(entry.text);
     if (!swissEntry)
         return nullptr;
-    if (swissEntry->view == swiss::SwissView::Standings) {
-        auto* standings = hall.displays.open<swiss::Form_Bilanz>(
-            hall, swissEntry->ageClass, oneColumn ? swiss::StandingsGrids::One : swiss::StandingsGrids::Two);
-        return standings->open(number) ? standings : nullptr;
-    }
-    auto* games = hall.displays.open<swiss::Form_Spiele>(
-        hall, swissEntry->ageClass, oneColumn ? swiss::GamesLayout::Stacked : swiss::GamesLayout::SideBySide,
-        hall.state.spin_value, freilos ? swiss::Byes::Shown : swiss::Byes::Hidden);
-    games->open(number);
-    return games;
+    return swiss::openSwissView(hall, {.entry = *swissEntry,
+                                       .oneColumn = oneColumn,
+                                       .windowNumber = number,
+                                       .gamesPeriod = hall.state.spin_value,
+                                       .byes = freilos ? swiss::Byes::Shown : swiss::Byes::Hidden});
 }
 
 } // namespace arranger

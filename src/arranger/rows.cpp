@@ -1,5 +1,7 @@
 #include "arranger/rows.h"
 
+#include "brackets/tisch_belegung.h"
+
 namespace arranger {
 namespace {
 
@@ -26,8 +28,8 @@ QChar rowDigit(int row)
 
 int TableOccupation::height() const
 {
-    const int lines = columns == 2 || columns == 3 ? (tables + columns - 1) / columns : tables;
-    return lines * (withUmpire ? 52 : 34);
+    const int shownColumns = columns == 2 || columns == 3 ? columns : 1;
+    return brackets::occupationRows(tables, shownColumns) * brackets::occupationRowHeight(withUmpire);
 }
 
 void Arrangement::activate(Side side, int row)

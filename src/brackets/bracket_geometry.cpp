@@ -9,6 +9,8 @@ namespace theme = desktop::theme;
 
 constexpr int margin = 4;
 constexpr int textIndent = 3;
+// A name that fills its slot still ends a pixel short of the connector that leaves it.
+constexpr int textEnd = 2;
 constexpr int resultIndent = 8;
 constexpr int lampSide = 13;
 constexpr QSize buttonSize(70, 22);
@@ -90,6 +92,18 @@ int BracketGeometry::bracketBottom() const
     return m.captionBand + (m_kind.leaves() - 1) * m.pitch + m.nameHeight / 2 + 2 + m.resultHeight;
 }
 
+/// Below the lowest result of the columns from `firstColumn` to the right edge, where a tree has
+/// room to spare.
+int BracketGeometry::belowResults(int firstColumn) const
+{
+    int top = 0;
+    for (int k = 1 << firstColumn; k <= m_kind.lastLabel(); k += 2) {
+        if (columnOf(k) >= firstColumn)
+            top = std::max(top, m_results[k].bottom() + 3);
+    }
+    return top;
+}
+
 /// The slot that a name stands on.
 QRect BracketGeometry::boxOf(int k) const
 {
@@ -109,7 +123,7 @@ void BracketGeometry::addNames()
         if (!m_kind.hasLabel(k))
             continue;
         const QRect slot = boxOf(k);
-        m_names[k] = slot.adjusted(textIndent, 0, 0, 0);
+        m_names[k] = slot.adjusted(textIndent, 0, -textEnd, 0);
         if (m_kind.hasResult(k)) {
             m_results[k] = QRect(slot.left() + resultIndent, slot.bottom() + 2, slot.width() - resultIndent,
                                  m_metrics.resultHeight);
@@ -150,21 +164,18 @@ void BracketGeometry::addConnectors()
         const QRect winner = boxOf(k);
         const int join = winner.left() - m_metrics.gap / 2;
         const int arm = upper.right() + 1;
-        const QPolygon path({{arm, middleOf(k - reach)},
-                             {join, middleOf(k - reach)},
-                             {join, middleOf(k)},
-                             {winner.left() - 1, middleOf(k)},
-                             {join, middleOf(k)},
-                             {join, middleOf(k + reach)},
-                             {arm, middleOf(k + reach)}});
+        const QPolygon path{QPoint(arm, middleOf(k - reach)), QPoint(join, middleOf(k - reach)),
+                            QPoint(join, middleOf(k)),        QPoint(winner.left() - 1, middleOf(k)),
+                            QPoint(join, middleOf(k)),        QPoint(join, middleOf(k + reach)),
+                            QPoint(arm, middleOf(k + reach))};
         m_lines.push_back({"V" + QString::number(k), path, theme::connector, columnOf(k) == 1 ? 2 : 3});
     }
     if (m_kind.halves) {
         const int bottom = bracketBottom();
-        m_lines.push_back({"Linie_Senkrecht", QPolygon({QPoint(m_halfWidth, 2), QPoint(m_halfWidth, bottom)}),
+        m_lines.push_back({"Linie_Senkrecht", QPolygon{QPoint(m_halfWidth, 2), QPoint(m_halfWidth, bottom)},
                            theme::grid, 1});
         m_lines.push_back({"Linie_unten",
-                           QPolygon({QPoint(margin, bottom), QPoint(m_size.width() - margin, bottom)}),
+                           QPolygon{QPoint(margin, bottom), QPoint(m_size.width() - margin, bottom)},
                            theme::grid, 1});
     }
 }
@@ -174,23 +185,19 @@ void BracketGeometry::addThirdPlace()
     if (!m_kind.thirdPlaceBox)
         return;
     const int firstColumn = m_kind.columns() - m_kind.thirdPlaceColumns;
-    int top = 0;
-    for (int k = 1 << firstColumn; k <= m_kind.lastLabel(); k += 2) {
-        if (columnOf(k) >= firstColumn)
-            top = std::max(top, m_results[k].bottom() + 3);
-    }
+    const int top = belowResults(firstColumn);
     const int width = m_kind.thirdPlaceColumns == 1 ? thirdPlaceWidth : wideThirdPlaceWidth;
     const QRect box(columnLeft(0, firstColumn) + 2, top, width, thirdPlaceHeight);
     const int inner = box.width() - 2 * margin;
     const int left = box.left() + margin;
-    m_thirdPlace = {
-        .box = box,
-        .caption = {left, box.top() + 2, inner, 12},
-        .first = {left, box.top() + 14, inner, 14},
-        .second = {left, box.top() + 28, inner, 14},
-        .winner = {left, box.top() + 46, inner, 14},
-        .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
-        .divider = QPolygon({QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)})};
+    m_thirdPlace = {.box = box,
+                    .caption = {left, box.top() + 2, inner, 12},
+                    .first = {left, box.top() + 14, inner, 14},
+                    .second = {left, box.top() + 28, inner, 14},
+                    .winner = {left, box.top() + 46, inner, 14},
+                    .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
+                    .divider =
+                        QPolygon{QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)}};
 }
 
 void BracketGeometry::addControls()
@@ -221,9 +228,11 @@ QRect BracketGeometry::titleBox(bool atTop) const
         const int left = columnLeft(0, m_kind.columns() - 2);
         return {left, 0, m_lamp.left() - 4 - left, m_metrics.titleHeight};
     }
-    // The lower right is free where a tree has room for the third-place box.
+    // The lower right is free where a tree has room for the third-place box; the title takes
+    // the last two columns, as it does at the top.
     if (m_kind.thirdPlaceBox) {
-        const QPoint topLeft = m_thirdPlace.box.topLeft();
+        const int firstColumn = m_kind.columns() - 2;
+        const QPoint topLeft(columnLeft(0, firstColumn) + 2, belowResults(firstColumn));
         return {topLeft, QPoint(m_size.width() - margin, topLeft.y() + m_metrics.titleHeight - 1)};
     }
     const int top = bracketBottom() + 2;

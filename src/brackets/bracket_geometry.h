@@ -55,7 +55,8 @@ public:
     /// Over a caption's column; the last two columns' move down to their names when the title
     /// stands above them.
     QRect captionBox(int index, bool titleAtTop) const;
-    /// Below the bracket, or at the top edge over the last two columns.
+    /// Over the last two columns, at the top edge or below their results; the 64 window's below the
+    /// bracket.
     QRect titleBox(bool atTop) const;
     const ThirdPlaceGeometry& thirdPlace() const { return m_thirdPlace; }
     QRect lamp() const { return m_lamp; }
@@ -73,6 +74,7 @@ private:
     int columnRight(int half, int column) const;
     int middleOf(int k) const;
     int bracketBottom() const;
+    int belowResults(int firstColumn) const;
     QRect boxOf(int k) const;
 
     void addNames();

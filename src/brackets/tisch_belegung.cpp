@@ -18,7 +18,9 @@ constexpr int heightBeforeTheData = 365;
 constexpr int rowWithUmpire = 52;
 constexpr int rowWithoutUmpire = 34;
 constexpr int numberWidth = 40;
+// A row without umpire has just the room for two names between the strokes of its frame.
 constexpr int linePitch = 15;
+constexpr int narrowLinePitch = 14;
 
 constexpr std::array widths = {200, 400, 600};
 
@@ -151,7 +153,7 @@ void TischBelegung::showRows(const std::vector<exchange::TableOccupation>& rows)
         for (int index = first; index < last; ++index) {
             const QRect cell(grid * width, (index - first) * height, width, height);
             const QString name = QString("Grid%1_%2_").arg(grid + 1).arg(index - first + 1);
-            const QRect frame = cell.adjusted(2, 2, -2, -2);
+            const QRect frame = cell.adjusted(2, 1, -2, -1);
             board.panels.push_back({name + "Container1", frame, theme::stripe});
             board.lines.push_back({name + "Rahmen",
                                    QPolygon({frame.topLeft(), frame.topRight(), frame.bottomRight(),
@@ -160,21 +162,20 @@ void TischBelegung::showRows(const std::vector<exchange::TableOccupation>& rows)
             const exchange::TableOccupation& row = rows[index];
             const int left = frame.left() + numberWidth;
             const int textWidth = frame.right() - 4 - left;
-            const int top = frame.top() + (m_config.umpires ? 2 : 0);
+            const int pitch = m_config.umpires ? linePitch : narrowLinePitch;
+            const int top = frame.top() + (m_config.umpires ? 2 : 1);
             board.texts.push_back({name + "Text0",
                                    row.table.trimmed(),
                                    QRect(frame.left() + 2, frame.top(), numberWidth - 6, frame.height()),
                                    {15, theme::title, Align::Centre, QFont::Bold}});
             board.texts.push_back(
-                {name + "Text1", row.first.trimmed(), QRect(left, top, textWidth, linePitch), {10}});
-            board.texts.push_back({name + "Text2",
-                                   row.second.trimmed(),
-                                   QRect(left, top + linePitch, textWidth, linePitch),
-                                   {10}});
+                {name + "Text1", row.first.trimmed(), QRect(left, top, textWidth, pitch), {10}});
+            board.texts.push_back(
+                {name + "Text2", row.second.trimmed(), QRect(left, top + pitch, textWidth, pitch), {10}});
             if (m_config.umpires)
                 board.texts.push_back({name + "Text3",
                                        row.umpire.trimmed(),
-                                       QRect(left, top + 2 * linePitch, textWidth, linePitch),
+                                       QRect(left, top + 2 * pitch, textWidth, pitch),
                                        {10, theme::mutedText}});
         }
     }

@@ -9,6 +9,8 @@ std::optional<int> choosePopupEntry(const QString& heading, const QStringList& e
 {
     QMenu menu;
     menu.setObjectName("Popup_Menu");
+    // Two separators in a row are meant as two lines.
+    menu.setSeparatorsCollapsible(false);
     if (!heading.isEmpty()) {
         QAction* title = menu.addAction(heading);
         QFont bold = title->font();

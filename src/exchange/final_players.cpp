@@ -2,9 +2,17 @@
 
 #include "dbase/field_lookup.h"
 
+#include <algorithm>
+
 namespace exchange {
 
-Result<std::vector<FinalPlayer>> parseFinalPlayers(const dbase::Table& table)
+const FinalPlayer* FinalPlayers::find(int number) const
+{
+    const auto found = std::ranges::find(list, number, &FinalPlayer::number);
+    return found == list.end() ? nullptr : &*found;
+}
+
+Result<FinalPlayers> parseFinalPlayers(const dbase::Table& table)
 {
     dbase::FieldLookup fields(table);
     const dbase::Column number = fields.required(u"LfdNr");
@@ -13,10 +21,20 @@ Result<std::vector<FinalPlayer>> parseFinalPlayers(const dbase::Table& table)
     const dbase::Column surname = fields.optional(u"L_Nachname");
     const dbase::Column firstName = fields.optional(u"L_Vorname");
     const dbase::Column longClub = fields.optional(u"L_Verein");
-    return fields.mapRecords([&](dbase::Record record) {
-        return FinalPlayer{record.number(number),   record.trimmed(name),      record.trimmed(club),
-                           record.trimmed(surname), record.trimmed(firstName), record.trimmed(longClub)};
+    Result<std::vector<FinalPlayer>> list = fields.mapRecords([&](dbase::Record record) {
+        const FinalPlayerTexts stored{record.text(name), record.text(club), record.text(surname),
+                                      record.text(firstName), record.text(longClub)};
+        return FinalPlayer{record.number(number),
+                           stored.name.trimmed(),
+                           stored.club.trimmed(),
+                           stored.surname.trimmed(),
+                           stored.firstName.trimmed(),
+                           stored.longClub.trimmed(),
+                           stored};
     });
+    if (!list)
+        return list.failure();
+    return FinalPlayers{std::move(*list), bool(surname)};
 }
 
 } // namespace exchange

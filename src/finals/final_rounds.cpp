@@ -128,7 +128,7 @@ std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle
 FinalRound top24B()
 {
     FinalRound round{FinalKind::Top24B, "Ext_Top24_KO.dbf", {632, 900}, "Spezielles TOP 24  KO-System", 1010};
-    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 21, .namePoints = 9};
+    round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 21, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Label1", "Label2");
     return round;
 }
@@ -137,7 +137,7 @@ FinalRound rounds16()
 {
     FinalRound round{
         FinalKind::Rounds16, "Ext_KO_Haupt_Trost.dbf", {633, 850}, "KO-Haupt -/Trostrunde", 1020};
-    round.geometry = {.nameWidth = 96, .columnStep = 106, .rowPitch = 19, .namePoints = 9};
+    round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 19, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Lbl_Platz_1_8", "Lbl_Platz_9_16");
     return round;
 }

@@ -18,6 +18,8 @@ constexpr int controlsTop = 8;
 constexpr int controlsHeight = 26;
 constexpr int closeWidth = 92;
 constexpr QColor dark{0, 0, 0};
+/// The name of the side shown, left of its switch (Top 24 B and the round of 16).
+constexpr int sideNameWidth = 100;
 
 // The colours of the side switch, men or main round first.
 constexpr std::array<QColor, 2> optionGround = {QColor(255, 255, 0), QColor(255, 128, 64)};
@@ -78,6 +80,8 @@ Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
 {
     setWindowTitle(m_round.caption);
     setFullSize(m_round.size);
+    if (kind == FinalKind::Top24A)
+        setMaximumWidth(970); // the operator may draw it out a little wider
     // Until a draw finds the table, the results show their design text.
     if (kind == FinalKind::Rounds8) {
         for (const QString& label : labelsOf(kind).results)
@@ -198,6 +202,10 @@ void Form_KO_Feld_Spez::setOption_ob_un(int value)
 
 void Form_KO_Feld_Spez::setRefreshPeriod(std::chrono::seconds period)
 {
+    if (std::exchange(m_refreshIntervalSet, true)) {
+        m_timer->start(period);
+        return;
+    }
     m_refresh_interval = std::chrono::milliseconds(period.count() * m_round.pollFactor);
     m_timer->start(m_refresh_interval);
 }
@@ -246,7 +254,7 @@ Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
     drawSection(m_round.kind, section, m_picture);
     if (m_round.kind == FinalKind::Top24A) {
         const auto players = exchange::readTable(top24aPlayersCopy).then(exchange::parseFinalPlayers);
-        m_places = top24aPlaces(section, players.valueOr({}));
+        m_places = top24aPlaces(section, players.valueOr({}).list);
         // The list on the screen does not depend on it; the next drawing writes it again.
         (void)exchange::writeTable(top24aPlacesFile, placeTable(m_places), exchange::Durability::Scratch);
     }
@@ -279,8 +287,9 @@ void Form_KO_Feld_Spez::addHeader(BoardExtras& extras) const
     const QString heading = m_picture.heading.value_or(defaultHeading(m_round.kind));
     const bool long_heading = m_round.kind == FinalKind::Rounds16 || m_round.kind == FinalKind::Rounds8;
     if (m_round.kind != FinalKind::Combined8) {
+        // A long heading ends before the name of the round shown, or before the lamp.
         const int headingWidth =
-            long_heading ? (m_sides ? m_sides->x() : size.width() - closeWidth - 40) - 16 : 130;
+            long_heading ? (m_sides ? sideNameLeft() : size.width() - closeWidth - 40) - 16 : 130;
         extras.texts.push_back({headingName,
                                 heading,
                                 QRect(8, 4, headingWidth, 36),
@@ -307,13 +316,18 @@ void Form_KO_Feld_Spez::addHeader(BoardExtras& extras) const
     case FinalKind::Rounds16:
         extras.texts.push_back({"Lbl_Maenl_weibl",
                                 m_sideText,
-                                QRect(m_sides->x() - 104, controlsTop, 100, controlsHeight),
+                                QRect(sideNameLeft(), controlsTop, sideNameWidth, controlsHeight),
                                 {12, m_sideLabelColour, Align::Right, QFont::Bold}});
         break;
     case FinalKind::Rounds8:
     case FinalKind::Combined8:
         break;
     }
+}
+
+int Form_KO_Feld_Spez::sideNameLeft() const
+{
+    return m_sides->x() - sideNameWidth - 4;
 }
 
 void Form_KO_Feld_Spez::addPlaceList(BoardExtras& extras) const

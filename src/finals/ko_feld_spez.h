@@ -40,7 +40,9 @@ public:
     void setDiscipline(int number) { m_aktiv_d_0 = number; }
     int discipline() const { return m_aktiv_d_0; }
 
-    /// The poll period becomes the refresh period times the kind's factor, in milliseconds.
+    /// The first call, the opener's, sets the poll period: the refresh period times the kind's factor,
+    /// in milliseconds. A later one, a period chosen in the arranger, delays the next poll only: every
+    /// poll re-arms the timer with the window's own period.
     void setRefreshPeriod(std::chrono::seconds period) override;
     std::chrono::milliseconds refreshInterval() const { return m_refresh_interval; }
     void signalMissingDrawTable() override;
@@ -58,6 +60,7 @@ private:
     void showPicture();
     BoardExtras extras() const;
     void addHeader(BoardExtras& extras) const;
+    int sideNameLeft() const;
     void addPlaceList(BoardExtras& extras) const;
     void flash(QColor colour, std::chrono::milliseconds duration);
     void applySide(int value);
@@ -65,6 +68,7 @@ private:
     const FinalRound& m_round;
     const QString m_extern_path;
     std::chrono::milliseconds m_refresh_interval{8000};
+    bool m_refreshIntervalSet = false;
     int m_aktiv_d_0;
     View m_view;
     FinalPicture m_picture;

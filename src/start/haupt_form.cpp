@@ -8,6 +8,8 @@
 #include "desktop/shell.h"
 #include "desktop/theme.h"
 #include "exchange/folders.h"
+#include "start/backup.h"
+#include "start/beispiele_form.h"
 #include "start/einzel_wahl.h"
 #include "start/path_panel.h"
 
@@ -143,7 +145,11 @@ QLayout* Haupt_Form::makeTitleRow()
     desktop::onHiddenGesture(title, [this] { toggleTableHints(); });
 
     QPushButton* help = makeButton(
-        this, {"Cmd_Beispiele", "", "Info Button für  Anwendungsbeispiele.  //  (c_a_ rm)"}, [] {});
+        this, {"Cmd_Beispiele", "", "Info Button für  Anwendungsbeispiele.  //  (c_a_ rm)"}, [this] {
+            Beispiele_Form examples(this);
+            examples.exec();
+        });
+    desktop::onHiddenGesture(help, [this] { sicherung(m_hall.state, *m_refreshTimer); });
     help->setIcon(QIcon(":/graphics/help0.bmp"));
     help->setFlat(true);
     help->setFixedWidth(25);

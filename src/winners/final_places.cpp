@@ -14,56 +14,32 @@ constexpr int standingClubWidth = 14;
 
 constexpr int top48HalfPlaces = 24;
 
-void writePlayer(PlaceRow& row, const FinalPlayer& player, bool useLongNames)
+void writePlayer(PlaceRow& row, const exchange::FinalPlayer& player, bool useLongNames)
 {
+    const exchange::FinalPlayerTexts& stored = player.stored;
     if (!useLongNames) {
-        setHolder(row, player.shortName, player.shortClub);
+        setHolder(row, stored.name, stored.club);
         return;
     }
-    const QString surname = player.longSurname.trimmed();
-    const QString name = surname.isEmpty() ? player.shortName : surname + ' ' + player.longFirstName;
-    const QString club = player.longClub.trimmed().isEmpty() ? player.shortClub : player.longClub;
-    setHolder(row, name, club, player.longSurname, player.longFirstName);
+    const QString name = player.surname.isEmpty() ? stored.name : player.surname + ' ' + stored.firstName;
+    const QString club = player.longClub.isEmpty() ? stored.club : stored.longClub;
+    setHolder(row, name, club, stored.surname, stored.firstName);
 }
 
 } // namespace
-
-const FinalPlayer* FinalPlayers::find(int number) const
-{
-    const auto found = std::ranges::find(list, number, &FinalPlayer::number);
-    return found == list.end() ? nullptr : &*found;
-}
-
-Result<FinalPlayers> parseFinalPlayers(const dbase::Table& table)
-{
-    dbase::FieldLookup fields(table);
-    const Column number = fields.required(u"LfdNr");
-    const Column shortName = fields.required(u"Name_a");
-    const Column shortClub = fields.optional(u"Verein_a");
-    const Column longSurname = fields.optional(u"L_Nachname");
-    const Column longFirstName = fields.optional(u"L_Vorname");
-    const Column longClub = fields.optional(u"L_Verein");
-    Result<std::vector<FinalPlayer>> list = fields.mapRecords([&](Record record) {
-        return FinalPlayer{record.number(number),    record.text(shortName),     record.text(shortClub),
-                           record.text(longSurname), record.text(longFirstName), record.text(longClub)};
-    });
-    if (!list)
-        return list.failure();
-    return FinalPlayers{std::move(*list), bool(longSurname)};
-}
 
 QString playerFileOf(FinalRound round)
 {
     switch (round) {
     case FinalRound::Top48:
-        return "Ext_Top48_Spi.dbf";
+        return exchange::top48PlayersFile;
     case FinalRound::Top24A:
-        return "Ext_Top24a_Spi.dbf";
+        return exchange::top24aPlayersFile;
     case FinalRound::Top24B:
     case FinalRound::Top16:
         break;
     }
-    return "Ext_Top24_Spi.dbf";
+    return exchange::top24bPlayersFile;
 }
 
 QString bracketFileOf(FinalRound round)
@@ -81,7 +57,7 @@ QString bracketFileOf(FinalRound round)
 }
 
 void fillFromBracket(PlaceLists& lists, std::span<const exchange::SlotRecord> bracket,
-                     const FinalPlayers& players, bool useLongNames, FinalRound round)
+                     const exchange::FinalPlayers& players, bool useLongNames, FinalRound round)
 {
     // A place whose match is now undecided, or whose player is unknown, is nobody's: it must not
     // keep the names, long ones included, of whoever held it before.
@@ -93,7 +69,7 @@ void fillFromBracket(PlaceLists& lists, std::span<const exchange::SlotRecord> br
         const exchange::SlotRecord& match = bracket[placement.record];
         const bool lowerHalf = round == FinalRound::Top48 && match.half != "ob";
         PlaceRow* row = lists.of(match.side != "H").row(placement.place + (lowerHalf ? top48HalfPlaces : 0));
-        const FinalPlayer* player = players.find(placement.number);
+        const exchange::FinalPlayer* player = players.find(placement.number);
         if (row && player)
             writePlayer(*row, *player, useLongNames);
     }

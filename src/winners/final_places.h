@@ -4,32 +4,13 @@
 // of their brackets (the winner takes the match's place, the loser the next one), the rest from the
 // standings of round-robin groups that play for a run of places.
 
+#include "exchange/final_players.h"
 #include "exchange/slot_table.h"
 #include "standings/auswertung.h"
 #include "winners/knockout_places.h"
 #include "winners/place_list.h"
 
 namespace winners {
-
-/// The RLT program's players of one final round. Texts as stored.
-struct FinalPlayer {
-    int number = 0;
-    QString shortName;
-    QString shortClub;
-    QString longSurname;
-    QString longFirstName;
-    QString longClub;
-};
-
-struct FinalPlayers {
-    std::vector<FinalPlayer> list;
-    /// Newer versions of the RLT program add the long names.
-    bool hasLongNames = false;
-
-    const FinalPlayer* find(int number) const;
-};
-
-Result<FinalPlayers> parseFinalPlayers(const dbase::Table& table);
 
 /// "Ext_Top48_Spi.dbf" and the like.
 QString playerFileOf(FinalRound round);
@@ -46,7 +27,7 @@ struct PlaceLists {
 /// Writes every decided placement match into the lists, which keep their ticks. Places that no
 /// match decides are left empty. In Top 48 the lower half plays for the places from 25 on.
 void fillFromBracket(PlaceLists& lists, std::span<const exchange::SlotRecord> bracket,
-                     const FinalPlayers& players, bool useLongNames, FinalRound round);
+                     const exchange::FinalPlayers& players, bool useLongNames, FinalRound round);
 
 /// A group that plays for places from `firstPlace` on: its standings take them in order.
 struct PlaceGroup {

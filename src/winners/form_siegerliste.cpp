@@ -121,7 +121,7 @@ QTableView* makeTable(QWidget* parent, const QString& name, QAbstractItemModel* 
 } // namespace
 
 Form_Siegerliste::Form_Siegerliste()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_knockoutModel(new KnockoutModel(this)),
       m_menModel(new PlaceListModel(this)),
@@ -246,36 +246,43 @@ QWidget* Form_Siegerliste::makePlaceLists()
 QLayout* Form_Siegerliste::makeButtonRow()
 {
     auto* rows = new QVBoxLayout;
-    auto* first = new QHBoxLayout;
+    rows->addLayout(makePathAndModeRow());
+    rows->addLayout(makeFilterRow());
+    rows->addLayout(makeCommandRow());
+    return rows;
+}
+
+QLayout* Form_Siegerliste::makePathAndModeRow()
+{
+    auto* row = new QHBoxLayout;
     QPushButton* path = makeButton(
         this,
         {"Cmd_Pfad", "Eingabe Netzwerk-Pfad zu \"Quendrix\"",
          "Pfad z. Netzwerk-Vz  'Quendrix'  (wo KO-Prg. od. RLT-Prg Top16/24/48  läuft)  (ACHTUNG:\"C:\\Quendrix\" muß für LAN/WLAN lesend freigeschaltet sein !)  (Strg-Alt-re.Maustaste = Auflistung Netzwerkrechner mit: 'Net View')"},
         [this] { choosePath(); });
     desktop::onHiddenGesture(path, desktop::offerCommandPrompt);
-    first->addWidget(path);
-    first->addWidget(
-        makeButton(this, {"Cmd_Pfadanzeige", "Pfad", "Anzeige des eingegebenen Pfades. (Netzwerkpfad)"},
-                   [this] { showPath(); }));
-    first->addSpacing(8);
-    QHBoxLayout* modes = first;
+    row->addWidget(path);
+    row->addWidget(makeButton(this,
+                              {"Cmd_Pfadanzeige", "Pfad", "Anzeige des eingegebenen Pfades. (Netzwerkpfad)"},
+                              [this] { showPath(); }));
+    row->addSpacing(8);
     for (const ModeText& mode : modeTexts()) {
         QCheckBox* box = makeCheckBox(this, mode.box);
         box->setEnabled(false);
         const FinalRound round = mode.round;
         connect(box, &QCheckBox::clicked, this, [this, round](bool on) { switchMode(round, on); });
         m_modeBoxes[round] = box;
-        modes->addWidget(box);
+        row->addWidget(box);
     }
-    first->addStretch(1);
+    row->addStretch(1);
     m_lamp = new desktop::Lamp(this, "Shape_Dat_neu", lampAtRest);
     m_lamp->setToolTip(
         "Grüne LED signalisiert, daß nach neuen Ergebnissen gesucht wird. (bei autom. Aktualisierung \"EIN\" )");
-    first->addWidget(m_lamp);
+    row->addWidget(m_lamp);
     m_refreshOffLamp = new desktop::Lamp(this, "Shape_auto_aus", desktop::theme::lampRed);
     m_refreshOffLamp->setToolTip("\"ROT\" = autom. Aktualisierung abgeschaltet !");
     m_refreshOffLamp->hide();
-    first->addWidget(m_refreshOffLamp);
+    row->addWidget(m_refreshOffLamp);
     m_autoRefresh = makeCheckBox(
         this,
         {"Check_autom", "10s Refresh",
@@ -292,14 +299,17 @@ QLayout* Form_Siegerliste::makeButtonRow()
         }
         (m_mode ? m_menView : m_knockoutView)->setFocus();
     });
-    first->addWidget(m_autoRefresh);
-    rows->addLayout(first);
+    row->addWidget(m_autoRefresh);
+    return row;
+}
 
-    auto* second = new QHBoxLayout;
+QLayout* Form_Siegerliste::makeFilterRow()
+{
+    auto* row = new QHBoxLayout;
     m_filterSwitch = makeCheckBox(
         this, {"Check_Filter_ein", "Filter (Ein/Aus)", "neben aufgefürte Filter AUS/EIN schalten."});
     connect(m_filterSwitch, &QCheckBox::clicked, this, [this] { applyFilter(); });
-    second->addWidget(m_filterSwitch);
+    row->addWidget(m_filterSwitch);
     auto* options = new QGroupBox(this);
     options->setObjectName("Opt_Filter");
     auto* optionRow = new QHBoxLayout(options);
@@ -325,31 +335,33 @@ QLayout* Form_Siegerliste::makeButtonRow()
         if (m_filterSwitch->isChecked())
             applyFilter();
     });
-    second->addWidget(options);
-    second->addStretch(1);
-    rows->addLayout(second);
+    row->addWidget(options);
+    row->addStretch(1);
+    return row;
+}
 
-    auto* third = new QHBoxLayout;
-    third->addStretch(1);
-    third->addWidget(makeButton(this, {"Cmd_Drucken", "Liste Drucken", "Platzierungs-Liste drucken. "},
-                                [this] { printList(); }));
-    third->addWidget(makeButton(this,
-                                {"Cmd_Excel_1", "Excel", "Liste in Excel  (alle Daten, kein Filter aktiv)"},
-                                [this] { exportSpreadsheetList(); }));
+QLayout* Form_Siegerliste::makeCommandRow()
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(makeButton(this, {"Cmd_Drucken", "Liste Drucken", "Platzierungs-Liste drucken. "},
+                              [this] { printList(); }));
+    row->addWidget(makeButton(this,
+                              {"Cmd_Excel_1", "Excel", "Liste in Excel  (alle Daten, kein Filter aktiv)"},
+                              [this] { exportSpreadsheetList(); }));
     QPushButton* mailMerge = makeButton(
         this,
         {"Cmd_Excel_2", "csv-Datei",
          "eine  .csv-Datei wird  für Seriendruck erstellt und nach C:\\Quendrix kopiert.  (Mit normalem EDITOR zu betrachten.)   (KO=\"Disziplin;Platz;Name;Verein\")  (TOP16/24/48=\"Platz;Name;Verein\") (män/weibl oder bei einer neuen Platzierung neu übertr.)"},
         [this] { exportMailMerge(); });
     desktop::onHiddenGesture(mailMerge, [this] { exportSpreadsheetFiles(); });
-    third->addWidget(mailMerge);
+    row->addWidget(mailMerge);
     QPushButton* info =
         makeButton(this, {"Cmd_info", "Info", "Hilfe-Text einblenden (Seriendruck)"}, [this] { showHelp(); });
     info->setIcon(QIcon(":/graphics/help0.bmp"));
-    third->addWidget(info);
-    third->addWidget(makeButton(this, {"Cmd_Beenden", "Beenden", "Programm beenden."}, [this] { quit(); }));
-    rows->addLayout(third);
-    return rows;
+    row->addWidget(info);
+    row->addWidget(makeButton(this, {"Cmd_Beenden", "Beenden", "Programm beenden."}, [this] { quit(); }));
+    return row;
 }
 
 void Form_Siegerliste::makePanels()
@@ -494,6 +506,8 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
         m_mode.reset();
         m_placeLists->hide();
         m_knockoutView->show();
+        // The filter switch may have changed while the place lists were shown.
+        applyFilter();
         if (emptyOldWinners())
             m_knockoutModel->setList({});
         aktualisieren();
@@ -576,6 +590,7 @@ void Form_Siegerliste::choosePath()
     }
     m_placeLists->setVisible(bool(m_mode));
     m_knockoutView->setVisible(!m_mode);
+    applyFilter();
     m_changed = true;
     refresh();
 }

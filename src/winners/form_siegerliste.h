@@ -40,6 +40,9 @@ private:
     QWidget* makeKnockoutList();
     QWidget* makePlaceLists();
     QLayout* makeButtonRow();
+    QLayout* makePathAndModeRow();
+    QLayout* makeFilterRow();
+    QLayout* makeCommandRow();
     void makePanels();
 
     /// The refresh of the active mode.

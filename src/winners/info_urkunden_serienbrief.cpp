@@ -58,7 +58,7 @@ QLabel* picture(QWidget* parent, const QString& file)
 } // namespace
 
 Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Info_Urkunden_Serienbrief_");
     setWindowTitle("Info zum Serienbrief drucken (WORD)");
@@ -89,7 +89,6 @@ Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
     rltTexts->addWidget(
         text(page, "Label6",
              "Bei allen KOs  = autom. Übertragung (normales KO, Spezial-KO Top24, Top24a oder Top48) "));
-    rltTexts->addStretch(1);
     rltRow->addLayout(rltTexts, 1);
     column->addLayout(rltRow);
 
@@ -128,6 +127,8 @@ Info_Urkunden_Serienbrief_::Info_Urkunden_Serienbrief_(QWidget* parent)
         "(Achtung: wenn die Teilnehmer nicht aus einer Click-tt Datei kommen, müssen abgeschnittene Spielernamen u. Vereinsnamen später im Serienbrief  (Vorschau Ergebnisse) von Hand ergänzt werden.)"));
     column->addWidget(desktop::makeButton(page, {"Cmd_Info_Ende2", "Info Ende"}, [this] { accept(); }), 0,
                       Qt::AlignRight);
+    // On a tall screen the room left over stays below the texts, not between them.
+    column->addStretch(1);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("Bildlauf");

@@ -185,8 +185,8 @@ bool FinalRoundData::loadBracket(FinalRound round, const QString& folder, RunNot
     if (const QString players = exchange::inFolder(folder, playerFileOf(round));
         exchange::fileExists(players)) {
         bool& longNames = round == FinalRound::Top48 ? m_longNames48 : m_longNames24;
-        changed = copy(copies.players, players, parseFinalPlayers,
-                       [&](FinalPlayers roster) {
+        changed = copy(copies.players, players, exchange::parseFinalPlayers,
+                       [&](exchange::FinalPlayers roster) {
                            longNames = longNames || roster.hasLongNames;
                            copies.roster = std::move(roster);
                        })

@@ -97,7 +97,7 @@ private:
         exchange::LocalCopy bracket;
         exchange::LocalCopy players;
         std::optional<std::vector<exchange::SlotRecord>> records;
-        std::optional<FinalPlayers> roster;
+        std::optional<exchange::FinalPlayers> roster;
     };
 
     BracketCopies& copiesOf(FinalRound round);

@@ -6,6 +6,7 @@
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/tables.h"
 
 using namespace arranger;
 using namespace support;
@@ -226,8 +227,10 @@ private slots:
         hall.state.extern_path = hall.state.extern_path_2 = sandbox.exchangeFolder();
 
         Arrangement arrangement;
+        putTable(sandbox.exchangeFile("_Ext_ko_cfg.dbf"),
+                 makeTable("Tisch_Anz N3, Mit_Schiri L1, Mit_Aufruf L1", {"4|F|F"}));
         arrangement.rows[0].entries = {Item{"Top48_weibl_25-48", kind::top48},
-                                       Item{"Herren Einzel    ", 16, "HE"}};
+                                       Item{"Herren Einzel    ", 16, "HE"}, Item{tableOccupationText, 2}};
         arrangement.rows[1].entries = {Item{"Damen Einzel     ", 32, "DE"}};
         arrangement.rows[1].smallOrOneColumn = false;
         ScrollPlan plan;
@@ -244,14 +247,15 @@ private slots:
                          .arg(window->width())
                          .arg(window->height());
         }
-        // The numbers run over the whole build; the Top 48 counts 10 narrower than it is.
-        QCOMPARE(shown, QStringList({"FORM__KO_1 0 -3,0 637x280", "FORM__KO_S2 0 -3,305 970x840",
-                                     "FORM__KO_3 1 962,0 719x670"}));
+        // The table occupation, two rows of 34 in two columns, stands first and takes no number; the
+        // numbers run over the whole build; the Top 48 counts 10 narrower than it is.
+        QCOMPARE(shown, QStringList({"tischbelegung 0 -3,0 400x68", "FORM__KO_1 0 -3,93 637x280",
+                                     "FORM__KO_S2 0 -3,398 970x840", "FORM__KO_3 1 962,0 719x670"}));
         const auto top48 = hall.displays.all<finals::Form_KO_Feld_Spez>().value(0);
         QCOMPARE(top48->option_M_W(), 2);
         QCOMPARE(top48->refreshInterval(), std::chrono::milliseconds(8000));
         QVERIFY(plan.rows[0].scrolls);
-        QCOMPARE(plan.rows[0].height, 305 + 840 + 25);
+        QCOMPARE(plan.rows[0].height, 398 + 840 + 25);
         QVERIFY(!plan.rows[1].scrolls);
 
         // Without the KO folder only the final round opens, at the top of its row.
@@ -262,6 +266,36 @@ private slots:
         QCOMPARE(hall.displays.count(), 1);
         QCOMPARE(hall.displays.all()[0]->objectName(), "FORM__KO_S1");
         QCOMPARE(hall.displays.all()[0]->position(), QPoint(-3, 0));
+    }
+
+    void swissRowsNumberTheirWindowsAsTheyAreNamed()
+    {
+        Sandbox sandbox;
+        exchange::PauseOverride noSleep;
+        Boxes boxes;
+        display::Hall hall;
+        hall.state.extern_path_ch = sandbox.exchangeFolder() + "/CH-TURNIER";
+        putTable(hall.state.extern_path_ch + "/Ext_ch_Ak_Ausw.dbf",
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U15|11|3"}));
+
+        Arrangement arrangement(display::TournamentMode::Swiss);
+        arrangement.rows[0].entries = {Item{"U15       Bilanz", 5}, Item{"U15       Spiele", 4}};
+        arrangement.rows[1].entries = {Item{"U15       Bilanz", 5}};
+        ScrollPlan plan;
+        anzeige_neu(hall, arrangement, {.width1 = 1600, .height1 = 915}, plan);
+
+        QStringList shown;
+        for (const auto& window : hall.displays.all()) {
+            shown << QString("%1 %2,%3 %4")
+                         .arg(window->objectName())
+                         .arg(window->position().x())
+                         .arg(window->position().y())
+                         .arg(window->width());
+        }
+        // One grid of 11 players is 22 + 17 x 11 + 1 high; the row counts it 5 narrower.
+        QCOMPARE(shown.value(0), "FORM__CH_TURNIER_1 -3,0 447");
+        QCOMPARE(shown.value(1).section(' ', 0, 1), "FORM__CH_TURNIER_2 -3,232");
+        QCOMPARE(shown.value(2), "FORM__CH_TURNIER_3 444,0 447");
     }
 
     void noFolderOpensNothing()

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 
 using namespace arranger;
@@ -31,9 +32,9 @@ struct Fixture {
         control.setGeometry(1360, 690, 210, 188);
         putTable(display::groupListCopy,
                  makeTable("Gruppe C4, Gr_Sys N2", {"01|4", "02|6", "___A|0", "03|17", "04|16"}));
-        putTable(display::disciplineListCopy,
-                 makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
-                           {"HE|Herren Einzel|32|T", "DE|Damen Einzel|128|T", "JE|Jungen Einzel|16|F"}));
+        putTable(display::disciplineListCopy, makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
+                                                        {"HE|Herren Einzel|32|T", "DE|Damen Einzel|128|T",
+                                                         "JE|Jungen Einzel|16|F", "MX|Mixed|16|T"}));
         putFile(sandbox.exchangeFile("_Ext_Zeit.dbf"), "");
         putTable(sandbox.exchangeFile("Ext_01.dbf"), groupTable(roundRobin(4)));
         putTable(sandbox.exchangeFile("Ext_02.dbf"), groupTable(roundRobin(6)));
@@ -106,7 +107,8 @@ private slots:
         QCOMPARE(arranger.size(), QSize(890, 717));
         QCOMPARE(arranger.pos(), QPoint(1360 - 905, 690 + 188 - 717));
         QCOMPARE(f.rows("List1"), QStringList({"01| 4| ", "02| 6| ", "04|16| "}));
-        QCOMPARE(f.rows("List_1"), QStringList({"Herren Einzel    | 32| ", "Damen Einzel     |128| "}));
+        QCOMPARE(f.rows("List_1"), QStringList({"Herren Einzel    | 32| ", "Damen Einzel     |128| ",
+                                                "Mixed            | 16| "}));
         QVERIFY(!child(arranger, "List_T48").isVisible());
         QVERIFY(!child(arranger, "Cont_Info_RLT").isVisible());
         QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
@@ -142,10 +144,38 @@ private slots:
         QCOMPARE(f.rows("List_3"), QStringList({"Herren Einzel    | 32"}));
         QCOMPARE(f.boxes.takeTexts(), QStringList({"|Anzeige max = 64er KO-Felder !|2500"}));
         QCOMPARE(f.label("Lbl_H_R2"), " 637");
+        const auto textColour = [&arranger](const QString& label) {
+            return child<QLabel>(arranger, label).palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(textColour("Lbl_Reihe2"), QColor(0, 255, 64));
+        QCOMPARE(textColour("Lbl_Reihe_1"), QColor(0, 255, 255));
+        // Row 3 lost one of its two groups, and so its mark, as the operator knows it.
+        QCOMPARE(textColour("Lbl_Reihe_3"), QColor(255, 255, 255));
+        click(arranger, "Shape_5");
+        doubleClickRow(arranger, "List_1", 0);
+        QCOMPARE(f.rows("List_6"), QStringList({"Herren Einzel    | 32"}));
+        QCOMPARE(textColour("Lbl_Reihe5"), QColor(0, 255, 64));
+        QCOMPARE(f.rows("List_1").value(0), "Herren Einzel    | 32|*");
         child<QCheckBox>(arranger, "Check_2").click();
         QCOMPARE(f.label("Lbl_H_R2"), " 718");
         QCOMPARE(f.label("Lbl_V_R2"), " 693");
         QVERIFY(arranger.isVisible());
+    }
+
+    void entriesAreDraggedToOtherPlacesOfTheirRow()
+    {
+        Fixture f;
+        Gruppe_KO& arranger = f.open();
+        click(arranger, "cmdAddall");
+        click(arranger, "CmdAddall2");
+        clickRow(arranger, "List2", 2);
+        drop(arranger, "List2", "List2");
+        QCOMPARE(f.rows("List2"), QStringList({"04|16", "01| 4", "02| 6"}));
+        clickRow(arranger, "List_2", 1);
+        drop(arranger, "List_2", "List_2");
+        QCOMPARE(f.rows("List_2"), QStringList({"Mixed            | 16", "Herren Einzel    | 32"}));
+        QCOMPARE(f.boxes.take().size(), 1);
+        QCOMPARE(f.rows("List_1").value(2), "Mixed            | 16|1");
     }
 
     void theStartButtonSavesAndBuildsTheDisplay()
@@ -257,6 +287,35 @@ private slots:
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), -1600);
         QTest::mouseClick(&child(arranger, "Image1"), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(child<QSpinBox>(arranger, "Spinner_Rechts").value(), 0);
+    }
+
+    void swissModeOffersStandingsAndGames()
+    {
+        Fixture f;
+        f.hall.state.ch_turnier_aktiv = display::TournamentMode::Swiss;
+        f.hall.state.extern_path_ch = f.sandbox.exchangeFolder() + "\\CH-TURNIER";
+        putTable(display::ageClassListCopy,
+                 makeTable("Ak C9, Ak_Anz N3, akt_Runde N2", {"U15|11|3", "U18|1|1", "Mäd. U18|6|2"}));
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(f.rows("List_1"), QStringList({"U15       Bilanz| 11| ", "Mäd. U18  Bilanz|  6| "}));
+        QCOMPARE(f.rows("List_T48"), QStringList({"U15       Spiele|  3| ", "Mäd. U18  Spiele|  2| "}));
+        QVERIFY(child(arranger, "List_T48").isVisible());
+        QVERIFY(child(arranger, "Check_Freilos").isVisible());
+        QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
+        QCOMPARE(child<QCheckBox>(arranger, "Check_1").text(), "1 od. 2-reihig");
+        QCOMPARE(child<QPushButton>(arranger, "Cmd_Anzeigen").text(),
+                 "Gruppen und CH-Turnier Anzeige starten");
+
+        doubleClickRow(arranger, "List_1", 0);
+        doubleClickRow(arranger, "List_T48", 0);
+        QCOMPARE(f.rows("List_2"), QStringList({"U15       Bilanz|  5", "U15       Spiele|  4"}));
+        QCOMPARE(f.label("Lbl_H_R1"), " 447");
+        QCOMPARE(f.label("Lbl_V_R1"), QString::number(209 + 226).rightJustified(4));
+        child<QCheckBox>(arranger, "Check_Freilos").click();
+        click(arranger, "Cmd_Anzeigen");
+        QCOMPARE(recordsOf(tableAt("CH_Reihe1.dbf"), {"fak", "kurz", "freilos_ja"}),
+                 QStringList({"U15       Bilanz|1|0", "U15       Spiele|1|0"}));
+        QVERIFY(!QFile::exists("KO_Reihe1.dbf"));
     }
 
     void theHelpOpensAgainAndAgain()

@@ -25,7 +25,7 @@ struct Fixture {
 
     KoFeld& open(int size, BracketFont font = BracketFont::Small, View view = View::FirstRound)
     {
-        const exchange::DisciplineEntry discipline{"E_A", "Herren A Einzel  ", size, true};
+        const exchange::DisciplineEntry discipline{"E_A", title, size, true};
         KoFeld* window = view == View::FirstRound ? KoFeld::open(hall, discipline, font)
                                                   : KoFeld::openSecondRound(hall, discipline, font);
         window->setObjectName("FORM__KO_1");
@@ -34,6 +34,7 @@ struct Fixture {
         return *window;
     }
 
+    QString title = "Herren A Einzel  ";
     Sandbox sandbox;
     exchange::PauseOverride noSleep;
     Boxes boxes;
@@ -134,6 +135,7 @@ private slots:
         QFETCH(BracketFont, font);
         QFETCH(View, view);
         Fixture f;
+        f.title = "Herren Ü40 Doppel"; // the discipline list gives 17 characters
         f.put(fullDraw("E_A", size == 8 ? 16 : size));
         KoFeld& window = f.open(size, font, view);
         QTEST(window.size(), "windowSize");
@@ -141,8 +143,10 @@ private slots:
 
         const display::Board& board = window.board();
         QCOMPARE(blemishesOf(board), QStringList());
+        QCOMPARE(textsOnLinesOf(board).join(", "), QString());
         QCOMPARE(looseConnectorsOf(board), QStringList());
-        QCOMPARE(board.text("disz_txt"), "Herren A Einzel  ");
+        QCOMPARE(board.text("disz_txt"), f.title);
+        QVERIFY(!shortenedTextsOf(board).contains("disz_txt"));
         QCOMPARE(std::ranges::count(board.panels, "Cont_Platz3", &display::Panel::name),
                  int(size != 64 || view == View::SecondRound));
 
@@ -152,6 +156,8 @@ private slots:
         f.put(draw);
         window.feld_anzeigen();
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(textsOnLinesOf(window.board()).join(", "), QString());
+        QVERIFY(!shortenedTextsOf(window.board()).contains("disz_txt"));
 
         // Tables called into every label that can take one.
         for (int m = 1; m <= draw.size(); ++m) {
@@ -163,6 +169,7 @@ private slots:
         f.put(draw);
         window.feld_anzeigen();
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(textsOnLinesOf(window.board()).join(", "), QString());
         QCOMPARE(window.board().text("F2"), "< Tisch 188");
     }
 

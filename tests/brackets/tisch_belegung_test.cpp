@@ -148,14 +148,17 @@ private slots:
     void longNamesStayInTheirCells()
     {
         Fixture f;
-        f.configure(6, true);
         putTable(f.sandbox.exchangeFile("_Ext_ko_Tisch.dbf"),
-                 makeTable(
-                     "Tisch N3, Na_1 C22, Na_2 C22, Schiri C22",
-                     {"188|Möhrmann-Wittgenst 001|Möhrmann-Wittgenst/Hü|Möhrmann-Wittgenst 003", "2|A|B|C"}));
-        for (const int columns : {1, 2, 3}) {
-            const TischBelegung& window = f.open(columns);
-            QCOMPARE(blemishesOf(window.board()), QStringList());
+                 makeTable("Tisch N3, Na_1 C22, Na_2 C22, Schiri C22",
+                           {"188|Möhrmann-Wittgenst 001|Möhrmann-Wittgenst/Hü|Möhrmann-Wittgenst 003",
+                            "2|Jäger-Pöppelmann Günther|Öztürk Ümit|Ägidius Quäl"}));
+        for (const bool umpires : {true, false}) {
+            f.configure(6, umpires);
+            for (const int columns : {1, 2, 3}) {
+                const TischBelegung& window = f.open(columns);
+                QCOMPARE(blemishesOf(window.board()), QStringList());
+                QCOMPARE(textsOnLinesOf(window.board()), QStringList());
+            }
         }
     }
 

@@ -12,6 +12,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SCREEN = "3520x1080"
 _PR_SET_PDEATHSIG = 1
@@ -26,7 +27,10 @@ def wait_for(what, check, seconds=30.0):
     """Asks `check` until it gives something, and returns that."""
     end = time.monotonic() + seconds
     while True:
-        found = check()
+        try:
+            found = check()
+        except GLib.GError:  # a control went away while the tree was walked: ask again
+            found = None
         if found:
             return found
         if time.monotonic() > end:
@@ -40,10 +44,17 @@ class Program:
     def __init__(self, desk, path, folder):
         self.name = os.path.basename(path)
         self.folder = folder
+        self._env = desk.env
         os.makedirs(folder, exist_ok=True)
         self._log = open(os.path.join(desk.home, self.name + ".log"), "w+b")
         self.process = subprocess.Popen([path], env=desk.env, cwd=folder, stdout=self._log,
                                         stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+
+    def visible_windows(self):
+        """The X windows that the program shows, menus too, which the accessibility layer leaves out."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               env=self._env, capture_output=True, text=True, timeout=20)
+        return len(found.stdout.split())
 
     def output(self):
         self._log.flush()
@@ -79,7 +90,7 @@ class Desk:
             raise
 
     def _start(self):
-        os.makedirs(self.home, exist_ok=True)
+        os.makedirs(self.home, mode=0o700, exist_ok=True)
         self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8")
         for name in ("WAYLAND_DISPLAY", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"):
@@ -138,22 +149,10 @@ class Desk:
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, timeout=20)
 
-    def click(self, accessible, button=1):
+    def click(self, accessible, double=False):
         x, y, width, height = extents(accessible)
         self.xdotool("mousemove", "--sync", x + width // 2, y + height // 2)
-        self.xdotool("click", button)
-
-    def drag(self, window_accessible, left, top):
-        """Drags a window by its title bar, so that its inside begins at left, top."""
-        x, y, width, _ = extents(window_accessible)
-        grip_x, grip_y = x + min(width // 2, 60), y - 6
-        self.xdotool("mousemove", "--sync", grip_x, grip_y)
-        self.xdotool("mousedown", 1)
-        # The window manager begins a move only after the pointer has gone a few pixels.
-        for step in (0.25, 0.5, 0.75, 1.0):
-            self.xdotool("mousemove", "--sync", round(grip_x + (left - x) * step), round(grip_y + (top - y) * step))
-        self.xdotool("mouseup", 1)
-        wait_for(f"the window at {left}, {top}", lambda: extents(window_accessible)[:2] == (left, top), 10)
+        self.xdotool("click", "--repeat", 2 if double else 1, "--delay", 80, 1)
 
     def type(self, text):
         self.xdotool("type", "--delay", 20, text)
@@ -163,7 +162,11 @@ class Desk:
 
     def screenshot(self, path, box=None):
         """The screen, or a box of it (x, y, width, height), as a PNG."""
-        crop = ["-crop", "{2}x{3}+{0}+{1}".format(*box)] if box else []
+        crop = []
+        if box:
+            # A window may reach beyond the screen's edge, where there is nothing to see.
+            x, y, width, height = box
+            crop = ["-crop", f"{width + min(x, 0)}x{height + min(y, 0)}+{max(x, 0)}+{max(y, 0)}"]
         subprocess.run(["import", "-window", "root", *crop, path], env=self.env, check=True, timeout=30)
 
 

@@ -8,11 +8,11 @@ Usage: tournament_day.py BIN_FOLDER"""
 
 import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from dbfread import DBF
 
@@ -39,11 +39,14 @@ WINNER = f"{DISCIPLINE_TITLE};1.;Dominik Braun;TTG Rübenach"
 RUNNER_UP = f"{DISCIPLINE_TITLE};2.;Emre Werner;SV Mühlfeld"
 THIRDS = {f"{DISCIPLINE_TITLE};3.;Benedikt Koch;SV Mühlfeld",
           f"{DISCIPLINE_TITLE};3.;Philipp Günther;Eintracht Süderbrück"}
+FINAL_RESULT = "3:1 (9,-10,7,5)"
 
 PATH_DIALOG = "Pfadsuche: Ext_..."
 # Timers of the programs: a group table polls every 8 s, the brackets follow the control window's
-# refresh of 8 s, Podiva looks every 10 s. Each wait allows for several periods.
+# refresh of 8 s, Podiva looks every 10 s, Webrana writes its pages every minute. Each wait allows
+# for more than one period.
 PERIODS = 45
+PAGE_PERIODS = 100
 
 
 class Day:
@@ -77,45 +80,54 @@ class Day:
         try:
             tavlora = Tavlora(self)
             podiva = Podiva(self)
-            self.check_before(tavlora, podiva)
+            webrana = Webrana(self)
+            self.check_before(tavlora, podiva, webrana)
 
             self.office("--next", GROUP)
-            self.check_group_result(tavlora)
+            self.check_group_result(tavlora, webrana)
 
             self.office("--next", GROUP, "--next", DISCIPLINE)
             written = self.exchange_bytes()
-            self.check_final(tavlora, podiva)
+            self.check_final(tavlora, podiva, webrana)
 
-            for program in (tavlora, podiva):
+            # Webrana's and Tavlora's control windows both stand at the screen's lower right.
+            for program in (webrana, podiva, tavlora):
                 program.quit()
             assert self.exchange_bytes() == written, "a program wrote into the exchange folder"
         finally:
             self.desk.close()
 
-    def check_before(self, tavlora, podiva):
+    def check_before(self, tavlora, podiva, webrana):
         assert tavlora.group_order() == GROUP_BEFORE, tavlora.group_order()
         assert "Tisch 4" in tavlora.bracket_winner_text(), tavlora.bracket_winner_text()
         lines = podiva.mail_merge()
         assert THIRDS <= lines and WINNER not in lines and RUNNER_UP not in lines, lines
+        desk.wait_for("the first pages", lambda: webrana.group_order() == GROUP_BEFORE, PAGE_PERIODS)
+        assert FINAL_RESULT not in webrana.page(7), webrana.page(7)
 
-    def check_group_result(self, tavlora):
+    def check_group_result(self, tavlora, webrana):
         picture = tavlora.picture("group")
         desk.wait_for("the group's new order in xcSort_LT.dbf",
                       lambda: tavlora.group_order() == GROUP_AFTER, PERIODS)
         desk.wait_for("the group table to be redrawn", lambda: tavlora.picture("group") != picture, PERIODS)
         desk.wait_for("the new order on the screen",
                       lambda: tavlora.names_on_screen("group", GROUP_AFTER), PERIODS)
+        desk.wait_for("the new order on the group's page",
+                      lambda: webrana.group_order() == GROUP_AFTER, PAGE_PERIODS)
 
-    def check_final(self, tavlora, podiva):
+    def check_final(self, tavlora, podiva, webrana):
         desk.wait_for("the winner in the bracket",
                       lambda: "Braun" in tavlora.bracket_winner_text(), PERIODS)
         desk.wait_for("the winner in Podiva's list", lambda: podiva.shows("1.  Braun Dominik"), PERIODS)
         lines = podiva.mail_merge()
         assert {WINNER, RUNNER_UP} | THIRDS <= lines, lines
+        desk.wait_for("the final on the bracket's page", lambda: FINAL_RESULT in webrana.page(7), PAGE_PERIODS)
 
 
 class Tavlora:
-    """The display: a group table and a bracket, each added by the picker."""
+    """The display: a group table and a bracket in the first row, as the arranger builds it."""
+
+    ARRANGER = "Auswahl für externe Bildschirm-Darstellung."
 
     def __init__(self, day):
         self.day = day
@@ -125,39 +137,23 @@ class Tavlora:
         self.app = desk.application("Tavlora")
         day.choose_folder(self.app, "Netzwerk  RLT-Laptop", "ext_tt_Ausw.dbf")
         day.choose_folder(self.app, "Netzwerk  KO-Laptop", "_Ext_Zeit.dbf")
-        self.windows = {}
 
-        picker = self.open_picker("einzelne RLT Tabelle hinzu")
-        self.desk.click(desk.find(picker, GROUP, "table cell"))
-        # The largest size, for the players at five metres and for reading it back here.
-        sizes = desk.find(picker, "S", "combo box")
-        self.desk.click(sizes)
-        self.desk.key("End", "Return")
-        desk.wait_for("size 3", lambda: sizes.name == "3")
-        self.add(picker, "group", "RLT Gruppe: " + GROUP, (40, 60))
-
-        picker = self.open_picker("einzelnes KO-Feld hinzu")
-        self.desk.click(desk.find(picker, DISCIPLINE_TITLE, "table cell"))
-        self.add(picker, "bracket", DISCIPLINE_TITLE, (40, 400))
-
-    def open_picker(self, button):
-        self.desk.click(desk.find(self.app, button, "push button"))
-        return desk.window(self.app, "Einzel-Wahl")
-
-    def add(self, picker, key, title, place):
-        self.desk.click(desk.find(picker, "Hinzufügen", "push button"))
-        desk.wait_for("the picker to close", lambda: "Einzel-Wahl" not in desk.window_titles(self.app))
-        window = desk.window(self.app, title)
-        # Added windows land at random; the operator drags them apart.
-        self.desk.drag(window, *place)
-        self.windows[key] = window
+        self.desk.click(desk.find(self.app, "RLT- , KO- und CH Turniere", "push button"))
+        arranger = desk.window(self.app, self.ARRANGER)
+        # A double click moves an entry into the marked row, which is the first one.
+        self.desk.click(desk.find(arranger, GROUP, "table cell"), double=True)
+        self.desk.click(desk.find(arranger, DISCIPLINE_TITLE, "table cell"), double=True)
+        self.desk.click(desk.find(arranger, "Gruppen und KO-Felder Anzeige starten", "push button"))
+        desk.wait_for("the arranger to close", lambda: self.ARRANGER not in desk.window_titles(self.app))
+        self.windows = {"group": desk.window(self.app, "RLT Gruppe: " + GROUP),
+                        "bracket": desk.window(self.app, DISCIPLINE_TITLE)}
 
     def group_order(self):
         """The names in xcSort_LT.dbf, which every evaluation of a group table writes."""
         path = os.path.join(self.folder, "xcSort_LT.dbf")
         try:
             records = list(DBF(path, encoding="cp1252"))
-        except (OSError, ValueError):
+        except Exception:  # missing, or met while it is being replaced
             return None
         return [record["NAME0"].strip() for record in sorted(records, key=lambda r: int(r["PLATZ"]))]
 
@@ -203,6 +199,54 @@ class Tavlora:
         check_ended(self.program)
 
 
+class Webrana:
+    """The phone pages: group 02 in block 1, the bracket in block 7, rewritten every minute."""
+
+    DIALOG = "Auswahl für externe Bildschirm-Darstellung."
+
+    def __init__(self, day):
+        self.desk = day.desk
+        folder = os.path.join(day.root, "webrana")
+        self.pages = os.path.join(folder, "TT_HANDY_ERGEBNISSE")
+        self.program = self.desk.start(os.path.join(day.bin, "webrana"), folder)
+        self.app = desk.application("Webrana")
+        day.choose_folder(self.app, "Netzwerk  RLT-Laptop", "ext_tt_Ausw.dbf")
+        day.choose_folder(self.app, "Netzwerk  KO-Laptop", "_Ext_Zeit.dbf")
+
+        self.desk.click(desk.find(self.app, "Gruppen u. KO-Felder", "push button"))
+        dialog = desk.window(self.app, self.DIALOG)
+        # The first block is the active one on both pages.
+        self.desk.click(desk.find(dialog, GROUP, "table cell"))
+        self.desk.click(desk.find(dialog, ">", "push button"))
+        self.desk.click(desk.find(dialog, "KO - Diszipline", "page tab"))
+        self.desk.click(desk.find(dialog, DISCIPLINE_TITLE, "table cell"))
+        self.desk.click(desk.find(dialog, ">", "push button"))
+        # The shortest period, one minute.
+        self.desk.click(desk.find(dialog, "", "spin button"))
+        self.desk.key("ctrl+a")
+        self.desk.type("1")
+        self.desk.click(desk.find(dialog, "HTML für Gruppen und KO-Felder erzeugen", "push button"))
+        desk.wait_for("the dialog to close", lambda: self.DIALOG not in desk.window_titles(self.app))
+
+    def page(self, block):
+        name = f"_TT-ERGEBNISSE_BLOCK_{block}.html" if block <= 6 else f"_TT-KO-ERGEBNISSE_BLOCK_{block}.html"
+        try:
+            with open(os.path.join(self.pages, name), "rb") as file:
+                return file.read().decode("cp1252")
+        except OSError:
+            return ""
+
+    def group_order(self):
+        """The players of the standings, which come before the list of matches, in their order."""
+        standings = re.sub("<[^>]*>", " ", self.page(1)).split("Spiel", 1)[0]
+        found = sorted((standings.find(name), name) for name in GROUP_BEFORE if name in standings)
+        return [name for _, name in found]
+
+    def quit(self):
+        self.desk.click(desk.find(self.app, "Beenden", "push button"))
+        check_ended(self.program)
+
+
 class Podiva:
     """The winners list, and its mail-merge file of the knockout places."""
 
@@ -226,15 +270,15 @@ class Podiva:
     def mail_merge(self):
         """Writes the mail-merge file by the button and its menu, and gives its lines."""
         former = os.stat(self.merge_path).st_mtime_ns if os.path.exists(self.merge_path) else None
+        shown = self.program.visible_windows()
         self.desk.click(desk.find(self.app, "csv-Datei", "push button"))
+        desk.wait_for("the menu", lambda: self.program.visible_windows() > shown)
         # The menu's heading cannot be chosen; the first entry is the file of the knockout places.
-        time.sleep(0.5)
         self.desk.key("Down", "Return")
         desk.wait_for("the mail-merge file", lambda: os.path.exists(self.merge_path)
                       and os.stat(self.merge_path).st_mtime_ns != former, 20)
-        # The note that says it is done closes itself after 5 s, or by Return.
+        # The note that says it is done closes itself after 5 s.
         desk.wait_for("the note", lambda: len(desk.window_titles(self.app)) == 2)
-        self.desk.key("Return")
         desk.wait_for("the note to close", lambda: len(desk.window_titles(self.app)) == 1)
         with open(self.merge_path, "rb") as file:
             return set(file.read().decode("cp1252").splitlines())

@@ -1,8 +1,9 @@
-// Plays an office program on Windows, which alone lets a program keep others away from a file.
-//   holder hold FILE           opens FILE without sharing it, says "held", and closes it when a line comes in
-//   holder rewrite FILE COUNT  rewrites FILE in place COUNT times, sharing it for reading only, as the
-//                              office does; says "rewriting", and at the end how many openings failed
-// The file's name comes as UTF-16, so that no code page stands between the test and the file.
+// Plays an office program or a word processor on Windows, which alone lets a program keep others
+// away from a file. "exchange_holder hold FILE" opens the file without sharing it, says "held",
+// and closes it when a line comes in. "exchange_holder rewrite FILE COUNT" rewrites the file in
+// place COUNT times, sharing it for reading only, as the office does; it says "rewriting", and at
+// the end how many of its openings failed. The file's name comes as UTF-16, so that no code page
+// stands between the test and the file.
 
 #include <cstdio>
 #include <iostream>
@@ -72,6 +73,6 @@ int main()
         return hold(arguments[2]);
     if (count == 4 && std::wstring(arguments[1]) == L"rewrite")
         return rewrite(arguments[2], std::stoi(arguments[3]));
-    std::fputs("usage: holder hold FILE | holder rewrite FILE COUNT\n", stderr);
+    std::fputs("usage: exchange_holder hold FILE | exchange_holder rewrite FILE COUNT\n", stderr);
     return 2;
 }

@@ -13,16 +13,21 @@ using namespace support;
 
 namespace {
 
-/// An office program of its own process: holder.exe beside this test.
+/// Another program, the office or a word processor, in a process of its own: exchange_holder.exe
+/// beside this test.
 class Office {
 public:
     explicit Office(const QStringList& arguments)
     {
         m_process.start(QCoreApplication::applicationDirPath() + "/exchange_holder.exe", arguments);
         if (!m_process.waitForStarted())
-            qFatal("holder.exe did not start");
+            qFatal("exchange_holder.exe did not start");
     }
-    ~Office() { m_process.waitForFinished(); }
+    ~Office()
+    {
+        m_process.closeWriteChannel(); // lets go of a file that a failed test left held
+        m_process.waitForFinished();
+    }
     Q_DISABLE_COPY_MOVE(Office)
 
     /// The next line that the office says.

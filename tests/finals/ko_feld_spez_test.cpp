@@ -305,6 +305,12 @@ private slots:
         QTEST(period(window, "Timer1"), "period");
         fire(window, "Timer1");
         QTEST(period(window, "Timer1"), "period");
+
+        // A period chosen later in the arranger holds for the next poll only.
+        window.setRefreshPeriod(15s);
+        QCOMPARE(period(window, "Timer1"), 15000);
+        fire(window, "Timer1");
+        QTEST(period(window, "Timer1"), "period");
     }
 
     void top48SwitchesHalvesAndSexes()
@@ -413,6 +419,25 @@ private slots:
         window.setDiscipline(7);
         window.feld_anzeigen();
         QCOMPARE(textsOf(window.board(), {"Ueberschrift", "R1"}), "-- leer --     |Eva");
+    }
+
+    void aLongHeadingStaysClearOfTheSwitches_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("round of 16") << 633;
+        QTest::newRow("8 and 8") << 514;
+    }
+
+    void aLongHeadingStaysClearOfTheSwitches()
+    {
+        QFETCH(int, kind);
+        Fixture f;
+        f.put(FinalKind(kind),
+              {"D_0=1; D_1=H; FD1=R1; Spi=Mia; Lfd_Nr=1; Bemerkung=Mädchen U18 Einzel Hauptrunde B"});
+        Form_KO_Feld_Spez& window = f.open(FinalKind(kind));
+        window.setDiscipline(1);
+        window.feld_anzeigen();
+        QCOMPARE(blemishesOf(window.board()), QStringList());
     }
 
     void roundsOf8FillBothContainersWithTooltips()

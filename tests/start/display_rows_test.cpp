@@ -1,4 +1,5 @@
 #include "desktop/column_list.h"
+#include "support/boards.h"
 #include "support/groups.h"
 #include "support/tables.h"
 #include "tavlora.h"
@@ -60,6 +61,18 @@ private slots:
         const QList<int> before = topsOf(tavlora);
         fire(*tavlora.window, "Timer1");
         QCOMPARE(topsOf(tavlora), before);
+
+        // Behind the open arranger the display goes on: its windows poll, and a tall row scrolls.
+        putTable(tavlora.sandbox.exchangeFile("Ext_01.dbf"), groupTable("BA 3:0"));
+        const auto group = tavlora.window->hall().displays.all()[0];
+        QVERIFY(textsOf(group->board(), {"Lbl_Name_1"}).startsWith("Name A"));
+        whenDialogOpens("Form__Anzeiger", [&tavlora, group](QDialog&) {
+            QCOMPARE(period(*group, "Timer1"), 8000);
+            fire(*group, "Timer1");
+            QCOMPARE(period(*tavlora.window, "Timer1"), 5000);
+        });
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        QVERIFY(textsOf(group->board(), {"Lbl_Name_1"}).startsWith("Name B"));
 
         click(*tavlora.window, "Command1");
         QCOMPARE(period(*tavlora.window, "Timer1"), 0);

@@ -50,6 +50,30 @@ QStringList blemishesOf(const display::Board& board)
     return blemishes;
 }
 
+QStringList textsOnLinesOf(const display::Board& board)
+{
+    QStringList touching;
+    for (const display::Text& text : board.texts) {
+        if (!isOneLine(text))
+            continue;
+        const QRectF ink = inkOf(text);
+        for (const display::Line& line : board.lines) {
+            // The pixels of each stroke as the board view fills them; a slanted one by its bounds.
+            const int before = line.width / 2;
+            const int after = line.width - before - 1;
+            for (qsizetype i = 1; i < line.points.size(); ++i) {
+                const QRectF stroke(
+                    QRect::span(line.points[i - 1], line.points[i]).adjusted(-before, -before, after, after));
+                if (stroke.intersects(ink)) {
+                    touching << text.name + " touches " + line.name;
+                    break;
+                }
+            }
+        }
+    }
+    return touching;
+}
+
 QStringList shortenedTextsOf(const display::Board& board)
 {
     QStringList names;

@@ -12,6 +12,9 @@ QString textsOf(const display::Board& board, const QStringList& names);
 /// What spoils the picture: texts whose letters touch each other or reach beyond the board.
 QStringList blemishesOf(const display::Board& board);
 
+/// Texts whose letters touch a line of the board, as "text touches line".
+QStringList textsOnLinesOf(const display::Board& board);
+
 /// The names of the texts that end in "…" for lack of room.
 QStringList shortenedTextsOf(const display::Board& board);
 

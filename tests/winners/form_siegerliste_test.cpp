@@ -202,6 +202,26 @@ private slots:
         QVERIFY(tableAt("Siegerliste.dbf")[0].flag(tableAt("Siegerliste.dbf").column(u"erl_1_4")));
     }
 
+    void theFilterSwitchHoldsForTheKnockoutListAfterAFinalRound()
+    {
+        Podiva podiva;
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, {"HE|Herren Einzel|8|T|F", "DE|Damen Einzel|0|T|F"});
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_KO.dbf"), makeTable("D_1 C1"));
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_Spi.dbf"), makeTable("LfdNr N3"));
+        podiva.start();
+        // Switched off during the final round: back in knockout mode the list is whole again.
+        click(*podiva.window, "Check_Filter_ein");
+        click(*podiva.window, "Check_Top48");
+        click(*podiva.window, "Check_Filter_ein");
+        click(*podiva.window, "Check_Top48");
+        QCOMPARE(podiva.column(2).size(), 8);
+        // And switched on there, the knockout list is filtered when it comes back.
+        click(*podiva.window, "Check_Top48");
+        click(*podiva.window, "Check_Filter_ein");
+        click(*podiva.window, "Check_Top48");
+        QCOMPARE(podiva.column(2).size(), 4);
+    }
+
     void panels_data()
     {
         QTest::addColumn<QString>("folder");

@@ -1,0 +1,144 @@
+#include "start/backup.h"
+#include "support/groups.h"
+#include "support/tables.h"
+#include "tavlora.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+using namespace support;
+
+namespace {
+
+/// A group of five in which E sits out round 1 and plays in round 2; round 3 is not read.
+dbase::Table groupOfFive()
+{
+    dbase::Table table = makeTable(
+        "Runde N2, Gruppe C4, Nr_a N2, Nr_b N2, Name_a C20, Name_b C20, Verein_a C14, Verein_b C14, "
+        "InterNr_a C13, InterNr_b C13, Ak_Group_a C20, Ak_Group_b C20, Sperr L1, Sätze N2, Satz_a N1, Satz_b N1, "
+        "Punkt_a N1, Punkt_b N1, Satz_Diff N2",
+        {"1|07|1|2|Anna|Berta|TTC A|TTC B|N1|N2|Mädchen U15|Mädchen U15",
+         "1|07|3|4|Cora|Dora|TTC C|TTC D|N3|N4|Mädchen U15|Jugend ohne Klasse",
+         "2|07|5|1|Emma|Anna|TTC E|TTC A|N5|N1|Mädchen U15|Mädchen U15",
+         "2|07|2|3|Berta|Cora|TTC B|TTC C|N2|N3|Mädchen U15|Mädchen U15", "3|07|9|8|Xena|Yvi|||N9|N8||"});
+    return table;
+}
+
+struct Backup : Tavlora {
+    Backup()
+    {
+        putTable(display::groupListCopy, makeTable("Gruppe C4, Gr_Sys N2", {"07|5", "08|4"}));
+        putTable(sandbox.exchangeFile("Ext_07.dbf"), groupOfFive());
+        for (const char* file :
+             {"Ext_Top48_KO.dbf", "_Ext_Zeit.dbf", "_Ext_ko_Disz.dbf", "_Ext_KO_Spi_Langtext.dbf"})
+            putFile(sandbox.exchangeFile(file), file);
+    }
+
+    void run(QList<QMessageBox::StandardButton> answers)
+    {
+        boxes.answers = std::move(answers);
+        hiddenGesture(*window, "Cmd_Beispiele");
+    }
+};
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+class BackupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiesBothProgramsAndListsThePlayers()
+    {
+        Backup backup;
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        QCOMPARE(
+            backup.boxes.takeTexts(),
+            QStringList(
+                {"|COPY  vom RLT, vom KO + Spezial-KO erstellem ?|0",
+                 "|Kopie von RLT nach 'COPY_RLT\\*.DBF'\nKopie von KO  nach 'COPY_KO\\*.DBF'\nohne Aktualisierungs-Timer !|4000",
+                 "TT_ALLE.DBF  erstellen ?|Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?|0",
+                 "ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0",
+                 "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000",
+                 "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000"}));
+        QCOMPARE(filesIn("COPY_RLT"), QStringList({"07.DBF", "ak_xCode.dbf", "Such_Grup_LfdNr.dbf",
+                                                   "Top48.DBF", "tt_alle.dbf", "tt_Ausw.dbf"}));
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+        QCOMPARE(fileBytes("COPY_KO/zeit.dbf"), "_Ext_Zeit.dbf");
+
+        // Emma, who sat out the first round, is taken from the second, and nobody twice.
+        QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf"),
+                           {"gruppe", "name", "verein", "lfdnr", "ak", "Internalnr"}),
+                 QStringList({"07|Anna|TTC A|1|Mäd. U15|N1", "07|Berta|TTC B|2|Mäd. U15|N2",
+                              "07|Cora|TTC C|3|Mäd. U15|N3", "07|Dora|TTC D|4||N4",
+                              "07|Emma|TTC E|5|Mäd. U15|N5"}));
+        QCOMPARE(recordsOf(tableAt("COPY_RLT/Such_Grup_LfdNr.dbf")).value(4), "07   5|N5");
+        const dbase::Table ageClasses = tableAt("COPY_RLT/ak_xCode.dbf");
+        QCOMPARE(layoutOf(ageClasses), "AGE_GROUP C20, AK C9, VORSCHLAG C4, AK_FILTER C2, GEB_FILTER C4");
+        QCOMPARE(ageClasses.size(), 56);
+        QCOMPARE(recordsOf(ageClasses).value(27), "Seniorinnen/Senioren|Se'in/Sen|SSn1||");
+    }
+
+    void anEarlierBackupStaysUntilANewOneIsComplete()
+    {
+        Backup backup;
+        backup.run({QMessageBox::Yes, QMessageBox::No});
+        QVERIFY(backup.boxes.takeTexts().contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000"));
+        QCOMPARE(tableAt("COPY_RLT/ak_xCode.dbf").size(), 56);
+        QVERIFY(!QFile::exists("COPY_RLT/tt_alle.dbf"));
+        const QStringList earlier = filesIn("COPY_RLT");
+
+        // The new backup cannot be put together: nothing is said to be done, and the old one stays.
+        putFile("COPY_RLT_neu", "");
+        std::ignore = display::saveSettings({{"ext_pfad_2", backup.sandbox.path("weg/Quendrix")}});
+        backup.restart();
+        backup.run({QMessageBox::Yes});
+        const QStringList shown = backup.boxes.takeTexts();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(filesIn("COPY_RLT"), earlier);
+        QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+    }
+
+    void theKnockoutRefreshPausesOnlyWhileItRan()
+    {
+        Backup backup;
+        QTimer& refresh = child<QTimer>(*backup.window, "Timer_Refresh");
+        backup.run({QMessageBox::Yes, QMessageBox::No});
+        QVERIFY(!refresh.isActive());
+
+        refresh.start(3000);
+        bool pausedMeanwhile = false;
+        backup.boxes.meanwhile = [&] {
+            if (!refresh.isActive())
+                pausedMeanwhile = true;
+        };
+        backup.run({QMessageBox::Yes, QMessageBox::No});
+        QVERIFY(pausedMeanwhile);
+        QCOMPARE(period(*backup.window, "Timer_Refresh"), 8000);
+    }
+
+    void theHelpButtonShowsTheFourExamples()
+    {
+        Tavlora tavlora;
+        QStringList headings;
+        whenDialogOpens("BEISPIELE_FORM", [&headings](QDialog& examples) {
+            for (const QLabel* label : examples.findChildren<QLabel*>()) {
+                if (label->text().startsWith("Beispiel"))
+                    headings << label->text();
+            }
+            QCOMPARE(examples.windowTitle(), "Anwendungs-Beispiele");
+            QVERIFY(examples.width() <= 715);
+        });
+        click(*tavlora.window, "Cmd_Beispiele");
+        QCOMPARE(headings, QStringList({"Beispiel 1:", "Beispiel 2:", "Beispiel 3:", "Beispiel 4:"}));
+    }
+};
+
+GUI_TEST_MAIN(BackupTest)
+#include "backup_test.moc"
