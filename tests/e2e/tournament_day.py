@@ -8,6 +8,7 @@ Usage: tournament_day.py BIN_FOLDER"""
 
 import hashlib
 import os
+import pathlib
 import re
 import shutil
 import signal
@@ -79,8 +80,8 @@ class Day:
                        check=True, timeout=60)
 
     def exchange_bytes(self):
-        return {name: hashlib.sha256(open(os.path.join(folder, name), "rb").read()).hexdigest()
-                for folder, _, names in os.walk(self.exchange) for name in names}
+        return {path: hashlib.sha256(path.read_bytes()).hexdigest()
+                for path in pathlib.Path(self.exchange).rglob("*") if path.is_file()}
 
     def choose_folder(self, app, button, table):
         """The operator finds the exchange folder in the file dialog by one of its tables."""
