@@ -2,6 +2,7 @@
 #include "desktop/column_list.h"
 #include "desktop/list_mover.h"
 #include "display/local_tables.h"
+#include "finals/ko_feld_spez.h"
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -239,9 +240,16 @@ private slots:
         // A group table of the display, whose period follows the spinner at once.
         click(arranger, "cmdAddall");
         click(arranger, "Cmd_Anzeigen");
+        auto* final = f.hall.displays.open<finals::Form_KO_Feld_Spez>(f.hall, finals::FinalKind::Top48);
+        final->setObjectName("FORM__KO_S4");
+        final->setRefreshPeriod(std::chrono::seconds(8));
         Gruppe_KO& again = f.open();
+        QCOMPARE(period(*final, "Timer1"), 8000);
         click(again, "cmdRemoveall");
         child<QSpinBox>(again, "Spinner1").setValue(12);
+        // A final round waits once for the new period, then polls with its own again.
+        QCOMPARE(period(*final, "Timer1"), 12000);
+        QCOMPARE(final->refreshInterval(), std::chrono::milliseconds(8000));
         child<QCheckBox>(again, "Vertical_15plus").click();
 
         QTest::mouseClick(&child(again, "Lbl_R2"), Qt::RightButton);
@@ -255,7 +263,7 @@ private slots:
         QCOMPARE(f.plan.vertical_15plus, 15);
         QVERIFY(f.plan.scroll.rows[1].switchedOff);
         QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")).size(), 3);
-        QCOMPARE(f.hall.displays.count(), 3);
+        QCOMPARE(f.hall.displays.count(), 4);
     }
 
     void theMonitorSettingsChangeThePrediction()

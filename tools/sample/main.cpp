@@ -1,6 +1,8 @@
 // sample_settings tavlora|podiva|webrana EXCHANGE: run in a program's working folder, it prepares the folder
 // as if the operator had started the program once and chosen the sample tournament's exchange folder.
 
+#include "arranger/saved_rows.h"
+#include "arranger/source_lists.h"
 #include "display/local_tables.h"
 #include "exchange/group_table.h"
 #include "exchange/selection_lists.h"
@@ -22,12 +24,51 @@ int fail(const QString& message)
     return EXIT_FAILURE;
 }
 
+/// Rows 1 to 3 on the laptop hold five groups each beside a bracket; rows 4 to 6 on a monitor of
+/// 1920 x 1080 hold the final rounds, two each.
+arranger::Arrangement sampleRows(const QString& exchange)
+{
+    const auto groups = exchange::readTable(exchange + '/' + exchange::groupListFile)
+                            .then(exchange::parseGroupList)
+                            .valueOr({});
+    auto disciplines = exchange::readTable(exchange + '/' + exchange::disciplineListFile)
+                           .then(exchange::parseDisciplineList)
+                           .valueOr({});
+    std::erase_if(disciplines, [](const exchange::DisciplineEntry& entry) {
+        return !entry.active || entry.fieldSize == 0 || entry.fieldSize > arranger::largestBracket;
+    });
+    const QList<arranger::Offer> finals = arranger::finalRoundOffers(exchange);
+
+    constexpr int groupRows = 3;
+    constexpr int groupsARow = 5;
+    constexpr int finalsARow = 2;
+    arranger::Arrangement arrangement;
+    for (int row = 0; row < groupRows; ++row) {
+        for (int i = row * groupsARow; i < (row + 1) * groupsARow && i < int(groups.size()); ++i)
+            arrangement.rows[row].groups << arranger::Item{groups[i].name, groups[i].size};
+        if (row < int(disciplines.size())) {
+            const exchange::DisciplineEntry& discipline = disciplines[row];
+            arrangement.rows[row].entries
+                << arranger::Item{discipline.title, discipline.fieldSize, discipline.code};
+        }
+    }
+    for (int i = 0; i < finals.size() && groupRows + i / finalsARow < arranger::rowCount; ++i)
+        arrangement.rows[groupRows + i / finalsARow].entries << finals[i].item;
+    return arrangement;
+}
+
 Status prepareTavlora(const QString& exchange)
 {
     for (const QString& note : start::prepareLocalFiles())
         QTextStream(stderr) << note << Qt::endl;
-    return display::saveSettings(
-        {{"ext_pfad", exchange}, {"ext_pfad_2", exchange}, {"ext_pfad_3", exchange + "/CH-TURNIER"}});
+    if (Status saved = display::saveSettings({{"ext_pfad", exchange},
+                                              {"ext_pfad_2", exchange},
+                                              {"ext_pfad_3", exchange + "/CH-TURNIER"},
+                                              {"monitor2", "1920x1080"},
+                                              {"m2_reihe", "Reihe_4"}});
+        !saved)
+        return saved;
+    return arranger::saveRows(sampleRows(exchange));
 }
 
 Status preparePodiva(const QString& exchange)
