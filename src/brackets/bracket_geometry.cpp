@@ -8,7 +8,7 @@ namespace {
 namespace theme = desktop::theme;
 
 constexpr int margin = 4;
-constexpr int textIndent = 3;
+constexpr int textIndent = 2;
 // A name that fills its slot still ends a pixel short of the connector that leaves it.
 constexpr int textEnd = 2;
 constexpr int resultIndent = 8;
