@@ -1,5 +1,5 @@
-// office FOLDER [--stage 0..100] [--seed N] [--next EVENT]... [--play]: writes the sample tournament
-// into a folder.
+// office FOLDER [--stage 0..100] [--seed N] [--next EVENT]... [--play] [--full-hall]: writes the sample
+// tournament, or the fullest hall, into a folder.
 
 #include "office/tournament.h"
 
@@ -50,11 +50,13 @@ int main(int argc, char* argv[])
         "EVENT");
     const QCommandLineOption playOption("play",
                                         "Go on entering a result every few seconds until all is played.");
+    const QCommandLineOption fullHallOption(
+        "full-hall", "Write the fullest hall instead: 48 groups, 8 disciplines of 64 and four final rounds.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the tournament office and writes its exchange tables.");
     parser.addHelpOption();
-    parser.addOptions({stageOption, seedOption, nextOption, playOption});
+    parser.addOptions({stageOption, seedOption, nextOption, playOption, fullHallOption});
     parser.addPositionalArgument("FOLDER", "The exchange folder. Tables of the same names are overwritten.");
     parser.process(application);
 
@@ -69,7 +71,8 @@ int main(int argc, char* argv[])
     if (!isNumber)
         return fail("--seed takes a whole number");
 
-    office::Tournament tournament(office::samplePlan(), seed);
+    office::Tournament tournament(
+        parser.isSet(fullHallOption) ? office::fullHallPlan() : office::samplePlan(), seed);
     tournament.playTo(double(stage) / lastStage);
     Status written = Success();
     if (parser.isSet(nextOption)) {

@@ -97,4 +97,22 @@ Plan samplePlan()
     };
 }
 
+Plan fullHallPlan()
+{
+    Plan plan;
+    for (int group = 1; group <= 48; ++group)
+        plan.groups.push_back({.name = QString("%1").arg(group, 2, 10, QChar(u'0')),
+                               .players = 8,
+                               .ageGroup = group % 2 == 0 ? "Damen" : "Herren",
+                               .sex = group % 2 == 0 ? Female : Male});
+    for (int discipline = 1; discipline <= 8; ++discipline)
+        plan.disciplines.push_back({.code = QString("E_%1").arg(QChar(u'A' + discipline - 1)),
+                                    .title = QString("Einzel %1").arg(discipline),
+                                    .entrants = 64,
+                                    .thirdPlaceMatch = discipline % 2 == 0});
+    plan.finalRounds = {{FinalRound::Top24A}, {FinalRound::Top24B}, {FinalRound::Top48}};
+    plan.roundsOf16 = {{"JungenU15", "Jungen U15", Male}};
+    return plan;
+}
+
 } // namespace office

@@ -78,6 +78,10 @@ struct Plan {
 /// A tournament with something of everything.
 Plan samplePlan();
 
+/// A hall at its fullest, for measuring: 48 groups of 8, 8 disciplines of 64 and four final rounds
+/// (Top 48, Top 24 A, Top 24 B and a round of 16), every event played over the whole day.
+Plan fullHallPlan();
+
 /// The stage at which samplePlan() has events that are over, under way and not yet begun.
 inline constexpr double sampleStage = 0.6;
 
