@@ -11,7 +11,7 @@ foreach(windows standings brackets finals swiss)
 endforeach()
 set(below_arranger standings brackets finals swiss ${below_standings})
 set(below_start arranger ${below_arranger})
-set(below_winners standings ${below_display})
+set(below_winners standings desktop ${below_desktop})
 set(below_webpages standings desktop ${below_desktop})
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.cpp ${SOURCES}/*.h)

@@ -123,7 +123,6 @@ private:
     QComboBox* m_resolution1 = nullptr;
     QComboBox* m_tableColumns = nullptr;
     QLabel* m_tableRow = nullptr;
-    QLabel* m_screenSize = nullptr;
     QWidget* m_preview = nullptr;
     QWidget* m_dummy = nullptr;
     std::array<QLabel*, 2> m_monitorLabels{};

@@ -5,14 +5,12 @@
 #include "exchange/paths.h"
 #include "exchange/retry.h"
 #include "exchange/slot_table.h"
+#include "exchange/table_occupation.h"
 
 namespace arranger {
 namespace {
 
 using display::TournamentMode;
-
-const QString tableSettingsFile = "_Ext_ko_cfg.dbf";
-const QString tableOccupationFile = "_Ext_ko_Tisch.dbf";
 
 constexpr int entryWidth = 17;
 constexpr int ageClassWidth = 9;
@@ -42,14 +40,15 @@ void addBlockEntries(QList<Offer>& offers, const QString& file, int blockSize, c
 
 void readTableSettings(Offers& offers, const QString& koFolder)
 {
-    const QString path = exchange::inFolder(koFolder, tableSettingsFile);
+    const QString path = exchange::inFolder(koFolder, exchange::tableConfigFile);
     if (!exchange::fileExists(path))
         return;
-    const Result<dbase::Table> settings = exchange::readTableWithRetry(path);
-    if (!settings || settings->isEmpty())
+    const Result<exchange::TableConfig> config =
+        exchange::readTableWithRetry(path).then(exchange::parseTableConfig);
+    if (!config)
         return;
-    offers.tables = (*settings)[0].number(settings->column(u"Tisch_Anz"));
-    offers.withUmpire = (*settings)[0].flag(settings->column(u"Mit_Schiri"));
+    offers.tables = config->tables;
+    offers.withUmpire = config->umpires;
 }
 
 void offerDisciplines(Offers& offers, const QString& koFolder)
@@ -65,7 +64,8 @@ void offerDisciplines(Offers& offers, const QString& koFolder)
     for (const exchange::DisciplineEntry& discipline : exchange::offeredDisciplines(active, koFolder))
         offers.entries << offer(discipline.title.leftJustified(entryWidth), discipline.fieldSize,
                                 discipline.code);
-    offers.tableOccupationOffered = exchange::fileExists(exchange::inFolder(koFolder, tableOccupationFile));
+    offers.tableOccupationOffered =
+        exchange::fileExists(exchange::inFolder(koFolder, exchange::tableOccupationFile));
 }
 
 void offerAgeClasses(Offers& offers)

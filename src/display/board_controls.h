@@ -27,7 +27,6 @@ public:
     BoardComboBox(QWidget* parent, const QString& name);
 
     /// What the box shows, whether or not the list holds it.
-    const QString& shownText() const { return m_shownText; }
     void setShownText(const QString& text);
 
     void showPopup() override;

@@ -134,8 +134,10 @@ std::vector<DisciplineEntry> offeredDisciplines(std::vector<DisciplineEntry> lis
 {
     std::erase_if(listed, [](const DisciplineEntry& entry) { return !entry.active; });
 
+    // A reader of the draw table holds up the KO program's start: it is read only when needed.
     const QString path = inFolder(folder, drawTableFile);
-    if (!fileExists(path))
+    if (!fileExists(path)
+        || std::ranges::none_of(listed, [](const DisciplineEntry& entry) { return entry.fieldSize == 16; }))
         return listed;
     if (const Result<DrawTable> draws = readTableWithRetry(path).then(parseDrawTable)) {
         for (DisciplineEntry& entry : listed) {

@@ -49,13 +49,13 @@ private:
             qualified(m_block.container, QChar(char(m_block.part)) + QString::number(number));
         if (dropIn || reach == 0) {
             m_rows[number] = m_nextRow++;
-            m_shape.cells.push_back({label, number, {}, dropIn, true});
+            m_shape.cells.push_back({label, number, {}, dropIn});
             return;
         }
         visit(number - reach, reach / 2);
         visit(number + reach, reach / 2);
         m_rows[number] = (m_rows.at(number - reach) + m_rows.at(number + reach)) / 2;
-        m_shape.cells.push_back({label, number, {}, false, false});
+        m_shape.cells.push_back({label, number, {}, false});
         m_shape.matches.push_back({number, number - reach, number + reach});
     }
 

@@ -16,7 +16,6 @@ struct SlotPlace {
     int number = 0;
     QRect box;
     bool isDropIn = false;
-    bool isStart = false; ///< a starting slot or a drop-in slot: no match of its block leads to it
 };
 
 /// The winner's slot and the two cells that meet for it.

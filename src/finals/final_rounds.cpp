@@ -1,5 +1,6 @@
 #include "finals/final_rounds.h"
 
+#include "exchange/slot_table.h"
 #include "finals/bracket_geometry.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void append(std::vector<Block>& to, const std::vector<Block>& blocks)
 
 FinalRound top48()
 {
-    FinalRound round{FinalKind::Top48, "Ext_Top48_KO.dbf", {970, 840}, "Spezielles TOP 48  KO-System", 1000};
+    FinalRound round{FinalKind::Top48, exchange::top48File, {970, 840}, "Spezielles TOP 48  KO-System", 1000};
     round.geometry = {.nameWidth = 92, .columnStep = 102, .rowPitch = 19, .namePoints = 8};
     round.placeResultsOnWindow = {2, 6, 10};
     round.hasPlaceContainer = true;
@@ -67,8 +68,11 @@ FinalRound top48()
 
 FinalRound top24A()
 {
-    FinalRound round{
-        FinalKind::Top24A, "Ext_Top24a_KO.dbf", {962, 890}, "Spezielles TOP 24  KO-System  Variante A", 1010};
+    FinalRound round{FinalKind::Top24A,
+                     exchange::top24aFile,
+                     {962, 890},
+                     "Spezielles TOP 24  KO-System  Variante A",
+                     1010};
     round.geometry = {.nameWidth = 84, .columnStep = 92, .rowPitch = 19, .namePoints = 8};
     round.placeResultsOnWindow = {2, 6, 10};
     round.hasPlaceContainer = true;
@@ -127,7 +131,8 @@ std::vector<Block> roundOf16(const Geometry& geometry, const QString& upperTitle
 
 FinalRound top24B()
 {
-    FinalRound round{FinalKind::Top24B, "Ext_Top24_KO.dbf", {632, 900}, "Spezielles TOP 24  KO-System", 1010};
+    FinalRound round{
+        FinalKind::Top24B, exchange::top24bFile, {632, 900}, "Spezielles TOP 24  KO-System", 1010};
     round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 21, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Label1", "Label2");
     return round;
@@ -136,7 +141,7 @@ FinalRound top24B()
 FinalRound rounds16()
 {
     FinalRound round{
-        FinalKind::Rounds16, "Ext_KO_Haupt_Trost.dbf", {633, 850}, "KO-Haupt -/Trostrunde", 1020};
+        FinalKind::Rounds16, exchange::hauptTrost16File, {633, 850}, "KO-Haupt -/Trostrunde", 1020};
     round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 19, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Lbl_Platz_1_8", "Lbl_Platz_9_16");
     return round;
@@ -166,7 +171,8 @@ std::vector<Block> twoRoundsOf8(const Geometry& geometry, const std::vector<Bloc
 
 FinalRound rounds8()
 {
-    FinalRound round{FinalKind::Rounds8, "Ext_KO_Hpt8_Tro8.dbf", {514, 770}, "KO-Haupt -/Trostrunde", 1040};
+    FinalRound round{
+        FinalKind::Rounds8, exchange::hauptTrost8File, {514, 770}, "KO-Haupt -/Trostrunde", 1040};
     round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;
@@ -183,7 +189,7 @@ FinalRound rounds8()
 FinalRound combined8()
 {
     FinalRound round{
-        FinalKind::Combined8, "Ext_KO_Haupt_Trost.dbf", {515, 795}, "KO-Haupt -/Trostrunde", 1030};
+        FinalKind::Combined8, exchange::hauptTrost16File, {515, 795}, "KO-Haupt -/Trostrunde", 1030};
     round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
     const std::vector<int> winnersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
     std::vector<Block> knockouts;

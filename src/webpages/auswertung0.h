@@ -1,8 +1,8 @@
 #pragma once
 
 // The group evaluation as the pages need it. The group's table is read once, with no retry, so
-// that a locked table or a dropped network leaves the group out of this run only; its matches serve
-// both the standings and the list of matches.
+// that a locked table or a dropped network holds up no run; its matches serve both the standings
+// and the list of matches.
 
 #include "standings/auswertung.h"
 

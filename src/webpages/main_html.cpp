@@ -66,6 +66,16 @@ void paintButton(QPushButton* button, QColor face)
     button->setPalette(colors);
 }
 
+/// The cycle's colours carry meaning, so its button shows them flat, as they are, whatever the
+/// desktop's style does to a pressed button; the pressed state shows in its rim.
+void paintCycleButton(QPushButton* button, QColor face)
+{
+    button->setStyleSheet(QString("QPushButton { background: %1; color: black; border: 1px solid #808080; "
+                                  "border-radius: 3px; padding: 4px; } "
+                                  "QPushButton:checked { border: 2px solid #303030; }")
+                              .arg(face.name()));
+}
+
 void paintCaption(QPushButton* button, QColor caption)
 {
     QPalette colors = button->palette();
@@ -151,7 +161,7 @@ QLayout* Haupt_Form::makeCycleRow()
     m_check1 = makeButton(this, {"Check1", "Start"}, [] {});
     m_check1->setCheckable(true);
     m_check1->setFont(desktop::theme::font(9, QFont::Bold));
-    paintButton(m_check1, stoppedColor);
+    paintCycleButton(m_check1, stoppedColor);
     connect(m_check1, &QPushButton::toggled, this, &Haupt_Form::toggleCycle);
     m_shapeGruen = new desktop::Lamp(this, "Shape_gruen", restingColor);
     m_shapeGruen->setToolTip(" Gelb  = Betrieb EIN");
@@ -273,7 +283,7 @@ void Haupt_Form::showCycleRunning(bool running)
     const QSignalBlocker quiet(m_check1);
     m_check1->setChecked(running);
     m_check1->setText(running ? "STOP" : "Start");
-    paintButton(m_check1, running ? runningColor : stoppedColor);
+    paintCycleButton(m_check1, running ? runningColor : stoppedColor);
 }
 
 void Haupt_Form::choosePath(bool rlt)

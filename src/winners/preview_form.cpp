@@ -1,13 +1,13 @@
 #include "winners/preview_form.h"
 
-#include "desktop/placement.h"
-
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace winners {
@@ -68,7 +68,8 @@ PreviewForm::PreviewForm(Kind kind, std::function<void(QPrinter*)> paint)
     column->addWidget(tools);
     column->addWidget(m_preview, 1);
 
-    const QRect screen = desktop::usableScreen();
+    // Sized by the whole screen: the 85 pixels left over are the room for the task bar.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     setFixedSize(widthFor(kind, screen.width()), screen.height() - heightLeft);
     move(screen.topLeft());
     m_preview->fitToWidth();

@@ -76,6 +76,22 @@ QString shown(const KoFeld& window, const QString& label)
     return QString("%1 %2 %3").arg(text->text.trimmed(), colour).arg(text->style.points);
 }
 
+/// Panels and lines that the window's edge cuts off.
+QStringList cutOffShapesOf(const display::Board& board)
+{
+    const QRect inside(QPoint(), board.size);
+    QStringList cut;
+    for (const display::Panel& panel : board.panels) {
+        if (!inside.contains(panel.box))
+            cut << panel.name;
+    }
+    for (const display::Line& line : board.lines) {
+        if (!inside.contains(line.points.boundingRect()))
+            cut << line.name;
+    }
+    return cut;
+}
+
 /// Connectors that do not reach the names that they join.
 QStringList looseConnectorsOf(const display::Board& board)
 {
@@ -144,6 +160,7 @@ private slots:
         const display::Board& board = window.board();
         QCOMPARE(blemishesOf(board), QStringList());
         QCOMPARE(textsOnLinesOf(board).join(", "), QString());
+        QCOMPARE(cutOffShapesOf(board), QStringList());
         QCOMPARE(looseConnectorsOf(board), QStringList());
         QCOMPARE(board.text("disz_txt"), f.title);
         QVERIFY(!shortenedTextsOf(board).contains("disz_txt"));

@@ -73,6 +73,7 @@ class Program:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
+        self._log.close()
 
 
 class Desk:
@@ -194,6 +195,14 @@ def descendants(accessible):
 
 def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(accessible):
+    return accessible.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def checked(accessible):
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
 
 
 def find(root, name, role=None, seconds=15.0):

@@ -1,15 +1,17 @@
 """A tournament day, end to end: the office's stand-in writes its tables into the RLT laptop's
 exchange folder, and the programs run side by side on one screen, each started for the first time
 in an empty folder and worked only with the mouse and the keyboard. The office enters the last result
-of group 02 and then the final of "Jungen U13 Einzel"; both must reach what the hall and the players
-see. At the end every program is ended by its button.
+of a Top 16 group and then the final of "Jungen U13 Einzel"; both must reach what the hall and the
+players see, and the certificates. At the end every program is ended by its button.
 
 Usage: tournament_day.py BIN_FOLDER"""
 
 import hashlib
 import os
+import pathlib
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -18,20 +20,33 @@ from dbfread import DBF
 
 import desk
 
-STAGE = "95"
-GROUP = "02"
+STAGE = "75"
+# By the stage the office has played "Jungen U13 Einzel" up to its final, and group D_13 up to its last
+# match. D_13 is a group of the women's Top 16 final round, which decides places 13 to 16.
+PLAYED_ON = ["--next", "E_H"] * 4
+GROUP = "D_13"
 DISCIPLINE = "E_H"
 DISCIPLINE_TITLE = "Jungen U13 Einzel"
 
-# Group 02 at the stage has played five of its six matches (Ext_02.dbf):
-#   Weiß 2:3 Ziegler, Huber 3:0 Lorenz, Weiß 3:2 Lorenz, Huber 3:0 Ziegler, Weiß 0:3 Huber.
-# Huber has won 3, Ziegler and Weiß 1 each, Lorenz none. Ziegler has lost one match less than Weiß.
-GROUP_BEFORE = ["Huber Felix", "Ziegler Tim", "Weiß Paul", "Lorenz Maximilian"]
-# The last match, Lorenz 3:1 Ziegler, leaves Weiß, Ziegler and Lorenz at 1 won and 2 lost, and their
-# set differences decide: Lorenz 5:7, Weiß 5:8, Ziegler 4:8.
-GROUP_AFTER = ["Huber Felix", "Lorenz Maximilian", "Weiß Paul", "Ziegler Tim"]
+# Group D_13 has played five of its six matches (Ext_D_13.dbf):
+#   Ludwig 1:3 Meyer, Lehmann 3:1 Möller, Ludwig 3:2 Möller, Lehmann 3:1 Meyer, Ludwig 1:3 Lehmann.
+# Lehmann has won 3; Meyer and Ludwig 1 each, but Meyer has lost one match less; Möller none.
+GROUP_BEFORE = ["Lehmann Miriam", "Meyer Zoé", "Ludwig Charlotte", "Möller Elif"]
+# The last match, Möller 3:0 Meyer, leaves Möller, Meyer and Ludwig at 1 won and 2 lost. Their set
+# differences put Möller (6:6) before Meyer (4:7) and Ludwig (5:8); between these two, level on all,
+# the direct comparison decides: Meyer beat Ludwig.
+GROUP_AFTER = ["Lehmann Miriam", "Möller Elif", "Meyer Zoé", "Ludwig Charlotte"]
+# Podiva's certificate lines of places 13 to 16: first name, surname and club are the long names of
+# Ext_Spi_Langtext_RLT.dbf, by the players' internal numbers.
+LONG_NAMES = {"Lehmann Miriam": "Miriam Lehmann;SC Tannrode", "Meyer Zoé": "Zoé Meyer;TV Bärental",
+              "Ludwig Charlotte": "Charlotte Ludwig;ASV Käfertal", "Möller Elif": "Elif Möller;TTG Rübenach"}
 
-# In the draw table (_Ext_Zeit.dbf) the final of E_H stands on table 4 between the winners of the two
+
+def certificate_lines(order):
+    return {f"{place}.;{LONG_NAMES[name]}" for place, name in enumerate(order, 13)}
+
+
+# In the draw table (_Ext_Zeit.dbf) the final of E_H stands on table 9 between the winners of the two
 # halves, Werner Emre and Braun Dominik; Braun wins it 3:1. The semi-finals' losers, Koch Benedikt and
 # Günther Philipp, share third place. First names, surnames and clubs are the long names of
 # _Ext_KO_Spi_Langtext.dbf, by the players' internal numbers.
@@ -47,6 +62,8 @@ PATH_DIALOG = "Pfadsuche: Ext_..."
 # for more than one period.
 PERIODS = 45
 PAGE_PERIODS = 100
+# In seconds; CTest's timeout for the test is a minute longer.
+LONGEST_DAY = 420
 
 
 class Day:
@@ -63,8 +80,8 @@ class Day:
                        check=True, timeout=60)
 
     def exchange_bytes(self):
-        return {name: hashlib.sha256(open(os.path.join(folder, name), "rb").read()).hexdigest()
-                for folder, _, names in os.walk(self.exchange) for name in names}
+        return {path: hashlib.sha256(path.read_bytes()).hexdigest()
+                for path in pathlib.Path(self.exchange).rglob("*") if path.is_file()}
 
     def choose_folder(self, app, button, table):
         """The operator finds the exchange folder in the file dialog by one of its tables."""
@@ -76,6 +93,7 @@ class Day:
 
     def run(self):
         self.office()
+        self.office(*PLAYED_ON)
         self.desk = desk.Desk(self.home)
         try:
             tavlora = Tavlora(self)
@@ -83,10 +101,10 @@ class Day:
             webrana = Webrana(self)
             self.check_before(tavlora, podiva, webrana)
 
-            self.office("--next", GROUP)
-            self.check_group_result(tavlora, webrana)
+            self.office(*PLAYED_ON, "--next", GROUP)
+            self.check_group_result(tavlora, podiva, webrana)
 
-            self.office("--next", GROUP, "--next", DISCIPLINE)
+            self.office(*PLAYED_ON, "--next", GROUP, "--next", DISCIPLINE)
             written = self.exchange_bytes()
             self.check_final(tavlora, podiva, webrana)
 
@@ -99,19 +117,27 @@ class Day:
 
     def check_before(self, tavlora, podiva, webrana):
         assert tavlora.group_order() == GROUP_BEFORE, tavlora.group_order()
-        assert "Tisch 4" in tavlora.bracket_winner_text(), tavlora.bracket_winner_text()
-        lines = podiva.mail_merge()
+        assert "Tisch 9" in tavlora.bracket_winner_text(), tavlora.bracket_winner_text()
+        lines = podiva.mail_merge(Podiva.KNOCKOUT)
         assert THIRDS <= lines and WINNER not in lines and RUNNER_UP not in lines, lines
+        podiva.switch_top16()
+        lines = podiva.mail_merge(Podiva.TOP16_WOMEN)
+        assert certificate_lines(GROUP_BEFORE) <= lines, lines
         desk.wait_for("the first pages", lambda: webrana.group_order() == GROUP_BEFORE, PAGE_PERIODS)
         assert FINAL_RESULT not in webrana.page(7), webrana.page(7)
 
-    def check_group_result(self, tavlora, webrana):
+    def check_group_result(self, tavlora, podiva, webrana):
         picture = tavlora.picture("group")
         desk.wait_for("the group's new order in xcSort_LT.dbf",
                       lambda: tavlora.group_order() == GROUP_AFTER, PERIODS)
         desk.wait_for("the group table to be redrawn", lambda: tavlora.picture("group") != picture, PERIODS)
         desk.wait_for("the new order on the screen",
                       lambda: tavlora.names_on_screen("group", GROUP_AFTER), PERIODS)
+        desk.wait_for("the new order in Podiva's place list",
+                      lambda: podiva.holds("14", GROUP_AFTER[1]), PERIODS)
+        lines = podiva.mail_merge(Podiva.TOP16_WOMEN)
+        assert certificate_lines(GROUP_AFTER) <= lines, lines
+        podiva.switch_top16()
         desk.wait_for("the new order on the group's page",
                       lambda: webrana.group_order() == GROUP_AFTER, PAGE_PERIODS)
 
@@ -119,7 +145,7 @@ class Day:
         desk.wait_for("the winner in the bracket",
                       lambda: "Braun" in tavlora.bracket_winner_text(), PERIODS)
         desk.wait_for("the winner in Podiva's list", lambda: podiva.shows("1.  Braun Dominik"), PERIODS)
-        lines = podiva.mail_merge()
+        lines = podiva.mail_merge(Podiva.KNOCKOUT)
         assert {WINNER, RUNNER_UP} | THIRDS <= lines, lines
         desk.wait_for("the final on the bracket's page", lambda: FINAL_RESULT in webrana.page(7), PAGE_PERIODS)
 
@@ -182,9 +208,9 @@ class Tavlora:
         lines = self.read(key).splitlines()
         rows = []
         for name in names:
-            # OCR may misread umlauts and ß, which come later in these names.
-            surname = name.split()[0][:3]
-            found = [number for number, line in enumerate(lines) if surname in line]
+            # OCR may misread umlauts and accents; a word without them identifies the player.
+            word = next(word for word in name.split() if word.isascii())
+            found = [number for number, line in enumerate(lines) if word in line]
             if len(found) != 1:
                 return False
             rows += found
@@ -200,7 +226,7 @@ class Tavlora:
 
 
 class Webrana:
-    """The phone pages: group 02 in block 1, the bracket in block 7, rewritten every minute."""
+    """The phone pages: the group in block 1, the bracket in block 7, rewritten every minute."""
 
     DIALOG = "Auswahl für externe Bildschirm-Darstellung."
 
@@ -222,9 +248,11 @@ class Webrana:
         self.desk.click(desk.find(dialog, DISCIPLINE_TITLE, "table cell"))
         self.desk.click(desk.find(dialog, ">", "push button"))
         # The shortest period, one minute.
-        self.desk.click(desk.find(dialog, "", "spin button"))
+        period = desk.find(dialog, "", "spin button")
+        self.desk.click(period)
         self.desk.key("ctrl+a")
         self.desk.type("1")
+        desk.wait_for("a period of one minute", lambda: period.queryValue().currentValue == 1)
         self.desk.click(desk.find(dialog, "HTML für Gruppen und KO-Felder erzeugen", "push button"))
         desk.wait_for("the dialog to close", lambda: self.DIALOG not in desk.window_titles(self.app))
 
@@ -248,9 +276,11 @@ class Webrana:
 
 
 class Podiva:
-    """The winners list, and its mail-merge file of the knockout places."""
+    """The winners list, and its mail-merge files: of the knockout places, and of the Top 16 places."""
 
-    MERGE_FILE = "__KO-Plätze_1_3_Urkunden_Daten.csv"
+    # The file, and the entry of the button's menu that writes it; the menu's heading cannot be chosen.
+    KNOCKOUT = ("__KO-Plätze_1_3_Urkunden_Daten.csv", 1)
+    TOP16_WOMEN = ("__Top16_Urkunden_Daten.csv", 2)
 
     def __init__(self, day):
         self.day = day
@@ -259,28 +289,43 @@ class Podiva:
         self.app = desk.application("Podiva")
         day.choose_folder(self.app, 'Eingabe Netzwerk-Pfad zu "Quendrix"', "_Ext_Zeit.dbf")
         desk.wait_for("the knockout places", lambda: self.shows("3.  Koch Benedikt"))
-        # C:\Quendrix of the computer that Podiva runs on.
-        self.merge_path = os.path.join(day.home, "Quendrix", self.MERGE_FILE)
+
+    def cells(self):
+        # The rows of the lists, also those scrolled out of sight.
+        return [cell.name for cell in desk.descendants(self.app) if cell.getRoleName() == "table cell"]
 
     def shows(self, text):
-        # The rows of the list, also those scrolled out of sight.
-        return any(cell.name.startswith(text) for cell in desk.descendants(self.app)
-                   if cell.getRoleName() == "table cell")
+        return any(cell.startswith(text) for cell in self.cells())
 
-    def mail_merge(self):
-        """Writes the mail-merge file by the button and its menu, and gives its lines."""
-        former = os.stat(self.merge_path).st_mtime_ns if os.path.exists(self.merge_path) else None
+    def holds(self, place, name):
+        """Whether a place list gives the place to the player; the columns are tick, place, name, club."""
+        cells = self.cells()
+        return any(cells[i:i + 2] == [place, name] for i in range(len(cells) - 1))
+
+    def switch_top16(self):
+        """Into Top 16 mode, which evaluates the final round's groups, or back to the knockout places."""
+        box = desk.find(self.app, "Top16", "check box")
+        # The box is offered once a refresh has found the final round's group lists.
+        desk.wait_for("Top 16 to be offered", lambda: desk.enabled(box), PERIODS)
+        was = desk.checked(box)
+        self.desk.click(box)
+        desk.wait_for("the switch", lambda: desk.checked(box) != was)
+
+    def mail_merge(self, which):
+        """Writes a mail-merge file by the button and its menu, and gives its lines."""
+        name, entry = which
+        # C:\Quendrix of the computer that Podiva runs on.
+        path = os.path.join(self.day.home, "Quendrix", name)
+        former = os.stat(path).st_mtime_ns if os.path.exists(path) else None
         shown = self.program.visible_windows()
         self.desk.click(desk.find(self.app, "csv-Datei", "push button"))
         desk.wait_for("the menu", lambda: self.program.visible_windows() > shown)
-        # The menu's heading cannot be chosen; the first entry is the file of the knockout places.
-        self.desk.key("Down", "Return")
-        desk.wait_for("the mail-merge file", lambda: os.path.exists(self.merge_path)
-                      and os.stat(self.merge_path).st_mtime_ns != former, 20)
+        self.desk.key(*["Down"] * entry, "Return")
+        desk.wait_for("the mail-merge file", lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != former)
         # The note that says it is done closes itself after 5 s.
         desk.wait_for("the note", lambda: len(desk.window_titles(self.app)) == 2)
         desk.wait_for("the note to close", lambda: len(desk.window_titles(self.app)) == 1)
-        with open(self.merge_path, "rb") as file:
+        with open(path, "rb") as file:
             return set(file.read().decode("cp1252").splitlines())
 
     def quit(self):
@@ -296,8 +341,16 @@ def check_ended(program):
         assert sign not in output, f"{program.name}:\n{output}"
 
 
+def give_up(number, _):
+    raise TimeoutError(f"the day took longer than {LONGEST_DAY} s" if number == signal.SIGALRM else "ended")
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
+    # Ends before CTest's timeout would, so that everything started is ended and the cause is told.
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, give_up)
+    signal.alarm(LONGEST_DAY)
     root = tempfile.mkdtemp(prefix="tournament-day-")
     try:
         Day(bin_folder, root).run()

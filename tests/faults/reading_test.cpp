@@ -1,6 +1,7 @@
 #include "brackets/ko_feld.h"
 #include "brackets/ko_feld_refresh.h"
 #include "brackets/tisch_belegung.h"
+#include "dbase/code_page.h"
 #include "desktop/lamp.h"
 #include "exchange/draw_table.h"
 #include "exchange/paths.h"
@@ -20,7 +21,6 @@
 #include "winners/form_siegerliste.h"
 #include "winners/winners_tables.h"
 
-#include <QPushButton>
 #include <QTableView>
 
 #include <numeric>
@@ -306,16 +306,32 @@ public:
     std::unique_ptr<winners::Form_Siegerliste> window;
 };
 
-/// Webrana's page of block 1, which shows one group; its operating lamp speaks for it.
+/// Webrana, with one group in block 1 or one discipline in block 7; its operating lamp speaks for it.
 class Webrana : public Subject {
 public:
-    QString file() const override { return "Ext_01.dbf"; }
-    void put(int edition) override { putTable(path(file()), groupTable(edition == 1 ? "AB 3:1" : "AB 1:3")); }
+    explicit Webrana(webpages::BlockKind kind) : kind(kind) {}
+
+    QString file() const override
+    {
+        return kind == webpages::BlockKind::Groups ? "Ext_01.dbf" : exchange::drawTableFile;
+    }
+    void put(int edition) override
+    {
+        if (kind == webpages::BlockKind::Groups) {
+            putTable(path(file()), groupTable(edition == 1 ? "AB 3:1" : "AB 1:3"));
+            return;
+        }
+        DrawBuilder draw("E_A", 16);
+        draw[1].spi = edition == 1 ? "Ada" : "Bea";
+        putTable(path(file()), draw.table());
+    }
     void open() override
     {
         webpages::prepareLocalFiles();
-        QVERIFY(webpages::savePaths({folder(), {}}));
-        QVERIFY(webpages::saveBlocks({{{{"Ext_01", 2}}}}, {}));
+        const bool groups = kind == webpages::BlockKind::Groups;
+        QVERIFY(webpages::savePaths({groups ? folder() : QString(), groups ? QString() : folder()}));
+        QVERIFY(groups ? webpages::saveBlocks({{{{"Ext_01", 2}}}}, {})
+                       : webpages::saveBlocks({}, {{{{"Herren A", "E_A", 16}}}}));
         window = std::make_unique<webpages::Haupt_Form>();
         click(*window, "Check1");
     }
@@ -327,19 +343,25 @@ public:
             fire(*window, "Timer_LED");
         return lamp == QColor(255, 255, 0) ? "yellow" : "dark";
     }
-    /// The name at the head of the standings.
+    /// The name at the head of the standings, or of the first draw position.
     QString picture() const override
     {
-        const QString page = QString::fromLatin1(fileBytes(exchange::nativePath(webpages::pagePath(1))));
-        const QString before = "<TD bgcolor='#eeffff'><Font size='1'>&nbsp;";
+        const bool groups = kind == webpages::BlockKind::Groups;
+        const QString page =
+            dbase::decode(fileBytes(exchange::nativePath(webpages::pagePath(groups ? 1 : 7))));
+        const QString before = groups ? "<TD bgcolor='#eeffff'><Font size='1'>&nbsp;"
+                                      : "<TD bgcolor='#CFFFFF' NOWRAP><FONT size='1'>";
         const qsizetype start = page.indexOf(before);
-        return start < 0 ? QString() : page.mid(start + before.size()).section("<BR>", 0, 0).trimmed();
+        if (start < 0)
+            return {};
+        return page.mid(start + before.size()).section(groups ? "<BR>" : "</FONT>", 0, 0).trimmed();
     }
 
+    webpages::BlockKind kind;
     std::unique_ptr<webpages::Haupt_Form> window;
 };
 
-enum class Kind { Group, Bracket, Occupation, Final, Standings, Games, Podiva, Webrana };
+enum class Kind { Group, Bracket, Occupation, Final, Standings, Games, Podiva, GroupPage, KnockoutPage };
 
 std::unique_ptr<Subject> subjectOf(Kind kind)
 {
@@ -358,8 +380,10 @@ std::unique_ptr<Subject> subjectOf(Kind kind)
         return std::make_unique<SwissGames>();
     case Kind::Podiva:
         return std::make_unique<Winners>();
-    case Kind::Webrana:
-        return std::make_unique<Webrana>();
+    case Kind::GroupPage:
+        return std::make_unique<Webrana>(webpages::BlockKind::Groups);
+    case Kind::KnockoutPage:
+        return std::make_unique<Webrana>(webpages::BlockKind::Knockout);
     }
     return nullptr;
 }
@@ -395,7 +419,8 @@ private slots:
             {"Swiss games", Kind::Games, "Ada", "Bea", "", "", "", "Ada"},
             {"Podiva", Kind::Podiva, "Ada", "Bea", "", "", "Cont_Mdg1", "Ada"},
             // A group whose table is gone is left out; a block without any says it is not in use.
-            {"Webrana", Kind::Webrana, "Name A", "Name B", "dark", "yellow", "dark", ""},
+            {"Webrana groups", Kind::GroupPage, "Name A", "Name B", "dark", "yellow", "dark", ""},
+            {"Webrana knockout", Kind::KnockoutPage, "Ada", "Bea", "dark", "dark", "dark", "Ada"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* fault, Fault value, const QString& said, const QString& shown) {

@@ -174,6 +174,7 @@ private slots:
         auto& check1 = child<QPushButton>(*webrana.window, "Check1");
         QCOMPARE(check1.text(), "STOP");
         QVERIFY(check1.isChecked());
+        QCOMPARE(check1.grab().toImage().pixelColor(8, check1.height() / 2), QColor(255, 128, 0));
         QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
         QCOMPARE(webrana.lamp("Shape_LED"), QColor(255, 47, 47));
         QCOMPARE(period(*webrana.window, "Timer_LED"), 1500);
