@@ -8,7 +8,7 @@ namespace {
 namespace theme = desktop::theme;
 
 constexpr int margin = 4;
-constexpr int textIndent = 3;
+constexpr int textIndent = 2;
 // A name that fills its slot still ends a pixel short of the connector that leaves it.
 constexpr int textEnd = 2;
 constexpr int resultIndent = 8;
@@ -191,13 +191,13 @@ void BracketGeometry::addThirdPlace()
     const int inner = box.width() - 2 * margin;
     const int left = box.left() + margin;
     m_thirdPlace = {.box = box,
-                    .caption = {left, box.top() + 2, inner, 12},
-                    .first = {left, box.top() + 14, inner, 14},
-                    .second = {left, box.top() + 28, inner, 14},
-                    .winner = {left, box.top() + 46, inner, 14},
-                    .result = {left + resultIndent, box.top() + 59, inner - resultIndent, 11},
+                    .caption = {left, box.top() + 1, inner, 11},
+                    .first = {left, box.top() + 11, inner, 14},
+                    .second = {left, box.top() + 25, inner, 14},
+                    .winner = {left, box.top() + 42, inner, 14},
+                    .result = {left + resultIndent, box.top() + 57, inner - resultIndent, 11},
                     .divider =
-                        QPolygon{QPoint(left, box.top() + 44), QPoint(box.right() - margin, box.top() + 44)}};
+                        QPolygon{QPoint(left, box.top() + 40), QPoint(box.right() - margin, box.top() + 40)}};
 }
 
 void BracketGeometry::addControls()

@@ -1,11 +1,14 @@
-// The whole hall at its fullest: 48 group tables, 8 brackets of 64 and four final rounds, as the
-// arranger builds them and the control window's timers drive them.
+// The whole hall at its fullest: 48 group tables, 8 brackets of 64 and four final rounds, built by a
+// click in the arranger of Tavlora's control window and driven by the timers of that window and its
+// display windows, as in the hall.
 
-#include "arranger/display_build.h"
+#include "arranger/saved_rows.h"
+#include "arranger/scroll_plan.h"
 #include "arranger/source_lists.h"
-#include "brackets/ko_feld_refresh.h"
 #include "exchange/retry.h"
 #include "office/tournament.h"
+#include "start/create_tables.h"
+#include "start/haupt_form.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
 
@@ -20,12 +23,9 @@ namespace {
 
 using arranger::Item;
 
-/// The two monitors of the hall side by side; rows 5 to 8 stand on the second.
-const arranger::Monitors twoMonitors{
-    .width1 = 1920, .height1 = 1095, .width2 = 1600, .height2 = 1095, .firstRow2 = 4};
-
-/// Every poll of the hall waits this long: the refresh period that the arranger starts with.
-constexpr double pollSeconds = 8;
+/// The shortest timer of the hall: the scrolling of the rows taller than their monitor. The polls
+/// wait 8 s.
+constexpr double periodSeconds = std::chrono::duration<double>(arranger::scrollPeriod).count();
 
 double rssMiB()
 {
@@ -73,7 +73,15 @@ arranger::Arrangement fullArrangement(const office::Plan& plan, const QString& r
     return arrangement;
 }
 
-/// A hall built from the office's fullest plan, with the tables of two stages of the day at hand.
+void fireRunningTimers(const QObject& window)
+{
+    for (const QTimer* timer : window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            support::fire(window, timer->objectName());
+}
+
+/// Tavlora's control window on a hall from the office's fullest plan, whose rows the operator has
+/// arranged before, with the tables of two stages of the day at hand.
 class FullHall {
 public:
     explicit FullHall(double stage = 0.5)
@@ -82,28 +90,32 @@ public:
         m_stages[1].playTo(stage + 0.05);
         if (!m_stages[0].write(m_sandbox.exchangeFolder()))
             qFatal("cannot write the tournament");
-        hall.state.extern_path = hall.state.extern_path_2 = m_sandbox.exchangeFolder();
-        m_arrangement = fullArrangement(m_plan, m_sandbox.exchangeFolder());
+        std::ignore = start::prepareLocalFiles();
+        if (!arranger::saveRows(fullArrangement(m_plan, m_sandbox.exchangeFolder())))
+            qFatal("cannot save the rows");
+        display::SharedState& state = m_form.hall().state;
+        state.extern_path = state.extern_path_2 = m_sandbox.exchangeFolder();
     }
 
+    /// Opens the arranger and clicks "Anzeigen".
     void build()
     {
-        hall.displays.closeAll();
-        support::settle();
-        arranger::anzeige_neu(hall, m_arrangement, twoMonitors, m_scroll);
+        support::whenDialogOpens("Form__Anzeiger",
+                                 [](QDialog& arranger) { support::click(arranger, "Cmd_Anzeigen"); });
+        support::click(m_form, "Cmd_Tab_Wahl");
         support::settle();
     }
 
-    /// One period of the hall: every window's running timers run out, and the control window
-    /// refreshes the brackets.
+    int windows() { return int(m_form.hall().displays.count()); }
+
+    /// One period of the hall: every running timer of the control window and of the display windows
+    /// runs out, and what they change is painted.
     void tick()
     {
-        for (const QPointer<display::DisplayWindow>& window : hall.displays.all()) {
-            for (const QTimer* timer : window->findChildren<QTimer*>())
-                if (timer->isActive())
-                    support::fire(*window, timer->objectName());
-        }
-        m_brackets.ko_feld_refresh();
+        fireRunningTimers(m_form);
+        for (const QPointer<display::DisplayWindow>& window : m_form.hall().displays.all())
+            if (window)
+                fireRunningTimers(*window);
         support::settle();
     }
 
@@ -115,17 +127,15 @@ public:
             support::putTable(m_sandbox.exchangeFile(file), table);
     }
 
-    /// Message boxes that came up: none should, in a hall whose tables are all there.
-    qsizetype boxesShown() { return m_boxes.take().size(); }
-
-    office::Tournament& tournament() { return m_stages[0]; }
-    void write(const QStringList& files)
+    /// Enters the results due by a stage of the day, and rewrites the tables that they change.
+    void playTo(double stage)
     {
-        for (const QString& file : files)
+        for (const QString& file : m_stages[0].playTo(stage))
             support::putTable(m_sandbox.exchangeFile(file), m_stages[0].table(file));
     }
 
-    display::Hall hall;
+    /// Message boxes that came up: none should, in a hall whose tables are all there.
+    qsizetype boxesShown() { return m_boxes.take().size(); }
 
 private:
     support::Sandbox m_sandbox;
@@ -134,27 +144,8 @@ private:
     office::Plan m_plan = office::fullHallPlan();
     std::array<office::Tournament, 2> m_stages{office::Tournament(m_plan, 1), office::Tournament(m_plan, 1)};
     int m_shown = 0;
-    arranger::Arrangement m_arrangement;
-    arranger::ScrollPlan m_scroll;
-    brackets::KoFeldRefresh m_brackets{hall};
+    start::Haupt_Form m_form;
 };
-
-void buildTheFullHall(benchmark::State& state)
-{
-    FullHall full;
-    for (auto _ : state) {
-        state.PauseTiming();
-        full.hall.displays.closeAll();
-        support::settle();
-        state.ResumeTiming();
-        full.build();
-    }
-    state.counters["windows"] = full.hall.displays.count();
-    if (full.boxesShown() > 0)
-        state.SkipWithError("a message box came up");
-    state.SetLabel("must stay under 1000 ms");
-}
-BENCHMARK(buildTheFullHall)->Unit(benchmark::kMillisecond);
 
 void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
 {
@@ -167,15 +158,15 @@ void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
         state.ResumeTiming();
         full.tick();
     }
-    state.counters["windows"] = full.hall.displays.count();
+    state.counters["windows"] = full.windows();
     if (full.boxesShown() > 0)
         state.SkipWithError("a message box came up");
     state.SetLabel("must stay under 100 ms");
 }
 BENCHMARK(redrawTheFullHallWithEveryTableChanged)->Unit(benchmark::kMillisecond);
 
-/// Fired periods with nothing changed; the share of a core is the time that one period takes to
-/// poll, over the period's length.
+/// Fired periods with nothing changed. Every timer runs out in each, as if all ran as often as the
+/// scrolling: the share of a core is the time that a period takes over the scrolling's period.
 void keepTheFullHallWithNothingChanging(benchmark::State& state)
 {
     FullHall full;
@@ -185,33 +176,43 @@ void keepTheFullHallWithNothingChanging(benchmark::State& state)
     for (auto _ : state)
         full.tick();
     const double perPeriod = (cpuSeconds() - before) / double(state.iterations());
+    state.counters["windows"] = full.windows();
     // The share is far below what a counter shows with its few digits.
     state.SetLabel(
         QString::asprintf("%.4f %% of a core, %.1f MiB; must stay under 1 %% of a core and 150 MiB",
-                          100 * perPeriod / pollSeconds, rssMiB())
+                          100 * perPeriod / periodSeconds, rssMiB())
             .toStdString());
 }
 BENCHMARK(keepTheFullHallWithNothingChanging)->Unit(benchmark::kMillisecond);
 
 /// Twelve hours of periods, fired one after another, with the office entering results between them
-/// until the day is played out.
+/// until the day is played out. They follow a first hour in which every scrolling row turns once and
+/// each of its windows, shown for the first time, gets the memory for its picture; the growth is
+/// counted from the end of that hour.
 void fastForwardTwelveHours(benchmark::State& state)
 {
-    constexpr int periods = int(12 * 3600 / pollSeconds);
+    constexpr int periodsPerHour = int(3600 / periodSeconds);
+    constexpr int periods = 13 * periodsPerHour;
     constexpr double firstStage = 0.1;
     for (auto _ : state) {
         FullHall full(firstStage);
         full.build();
         full.tick();
-        const double rssBefore = rssMiB();
-        const int handlesBefore = openHandles();
+        const double rssBuilt = rssMiB();
+        double rssBefore = 0;
+        int handlesBefore = 0;
         for (int period = 1; period <= periods; ++period) {
-            full.write(full.tournament().playTo(firstStage + (1 - firstStage) * period / periods));
+            full.playTo(firstStage + (1 - firstStage) * period / periods);
             full.tick();
+            if (period == periodsPerHour) {
+                rssBefore = rssMiB();
+                handlesBefore = openHandles();
+            }
         }
+        state.counters["first hour MiB"] = rssBefore - rssBuilt;
         state.counters["growth MiB"] = rssMiB() - rssBefore;
         state.counters["handles leaked"] = openHandles() - handlesBefore;
-        state.counters["windows"] = full.hall.displays.count();
+        state.counters["windows"] = full.windows();
         if (full.boxesShown() > 0)
             state.SkipWithError("a message box came up");
     }

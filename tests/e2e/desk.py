@@ -197,6 +197,14 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def enabled(accessible):
+    return accessible.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def checked(accessible):
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+
+
 def find(root, name, role=None, seconds=15.0):
     """The first shown control below `root` with this name (and role, such as "push button")."""
     def look():

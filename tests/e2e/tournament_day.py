@@ -8,6 +8,7 @@ Usage: tournament_day.py BIN_FOLDER"""
 
 import hashlib
 import os
+import pathlib
 import re
 import shutil
 import signal
@@ -79,8 +80,8 @@ class Day:
                        check=True, timeout=60)
 
     def exchange_bytes(self):
-        return {name: hashlib.sha256(open(os.path.join(folder, name), "rb").read()).hexdigest()
-                for folder, _, names in os.walk(self.exchange) for name in names}
+        return {path: hashlib.sha256(path.read_bytes()).hexdigest()
+                for path in pathlib.Path(self.exchange).rglob("*") if path.is_file()}
 
     def choose_folder(self, app, button, table):
         """The operator finds the exchange folder in the file dialog by one of its tables."""
@@ -247,9 +248,11 @@ class Webrana:
         self.desk.click(desk.find(dialog, DISCIPLINE_TITLE, "table cell"))
         self.desk.click(desk.find(dialog, ">", "push button"))
         # The shortest period, one minute.
-        self.desk.click(desk.find(dialog, "", "spin button"))
+        period = desk.find(dialog, "", "spin button")
+        self.desk.click(period)
         self.desk.key("ctrl+a")
         self.desk.type("1")
+        desk.wait_for("a period of one minute", lambda: period.queryValue().currentValue == 1)
         self.desk.click(desk.find(dialog, "HTML für Gruppen und KO-Felder erzeugen", "push button"))
         desk.wait_for("the dialog to close", lambda: self.DIALOG not in desk.window_titles(self.app))
 
@@ -301,7 +304,12 @@ class Podiva:
 
     def switch_top16(self):
         """Into Top 16 mode, which evaluates the final round's groups, or back to the knockout places."""
-        self.desk.click(desk.find(self.app, "Top16", "check box"))
+        box = desk.find(self.app, "Top16", "check box")
+        # The box is offered once a refresh has found the final round's group lists.
+        desk.wait_for("Top 16 to be offered", lambda: desk.enabled(box), PERIODS)
+        was = desk.checked(box)
+        self.desk.click(box)
+        desk.wait_for("the switch", lambda: desk.checked(box) != was)
 
     def mail_merge(self, which):
         """Writes a mail-merge file by the button and its menu, and gives its lines."""
