@@ -267,7 +267,7 @@ void Gruppe_KO::addMovers(QGridLayout* grid, int column, const QStringList& name
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QString name = names[i];
+        const QString& name = names[i];
         const bool groups = name.startsWith("cmd");
         QPushButton* button = desktop::makeButton(
             this, controls[i], [this, name, groups] { groups ? moveGroups(name) : moveEntries(name); });

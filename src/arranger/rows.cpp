@@ -2,6 +2,8 @@
 
 #include "brackets/tisch_belegung.h"
 
+#include <algorithm>
+
 namespace arranger {
 namespace {
 
@@ -88,12 +90,15 @@ void Arrangement::removeGroups(const QList<int>& rowEntries)
 {
     const int row = activeGroupRow;
     QList<Item>& groups = rows[row].groups;
-    for (auto index = rowEntries.rbegin(); index != rowEntries.rend(); ++index) {
-        if (*index < 0 || *index >= groups.size())
+    // From the last to the first, so that the indices still to come stay valid.
+    QList<int> indices = rowEntries;
+    std::ranges::reverse(indices);
+    for (const int index : indices) {
+        if (index < 0 || index >= groups.size())
             continue;
-        if (Offer* offer = firstOffer(groupOffers, groups[*index].text))
+        if (Offer* offer = firstOffer(groupOffers, groups[index].text))
             offer->marker = markerFor(Side::Groups, offer->item.text, row);
-        groups.removeAt(*index);
+        groups.removeAt(index);
     }
     groupsMarked[row] = false;
 }

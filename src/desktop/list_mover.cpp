@@ -48,10 +48,11 @@ int appendRows(Rows& target, const Rows& source, const QList<int>& chosen)
 
 void removeRows(Rows& target, const QList<int>& chosen)
 {
-    const QList<int> rows = ascending(chosen);
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (*row >= 0 && *row < target.size())
-            target.removeAt(*row);
+    QList<int> rows = ascending(chosen);
+    std::ranges::reverse(rows);
+    for (const int row : rows) {
+        if (row >= 0 && row < target.size())
+            target.removeAt(row);
     }
 }
 

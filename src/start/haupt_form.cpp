@@ -16,6 +16,8 @@
 #include <QBoxLayout>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace start {
 namespace {
 
@@ -185,13 +187,14 @@ void Haupt_Form::openArranger()
 
 void Haupt_Form::t1_scrollen()
 {
-    const auto windows = m_hall.displays.all();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        if (!*window || !(*window)->objectName().contains("FORM__") || !(*window)->row())
+    QList<QPointer<display::DisplayWindow>> windows = m_hall.displays.all();
+    std::ranges::reverse(windows);
+    for (const QPointer<display::DisplayWindow>& window : windows) {
+        if (!window || !window->objectName().contains("FORM__") || !window->row())
             continue;
-        const QPoint position = (*window)->position();
-        if (const auto top = m_plan.scroll.nextTop(*(*window)->row(), position.y(), (*window)->height()))
-            (*window)->place({position.x(), *top});
+        const QPoint position = window->position();
+        if (const auto top = m_plan.scroll.nextTop(*window->row(), position.y(), window->height()))
+            window->place({position.x(), *top});
     }
 }
 
