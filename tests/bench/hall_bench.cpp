@@ -41,7 +41,8 @@ double rssMiB()
 
 int openHandles()
 {
-    return int(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+    return int(
+        QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 /// User and system time of the process so far, in seconds.
