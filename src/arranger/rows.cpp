@@ -7,8 +7,8 @@
 namespace arranger {
 namespace {
 
-/// The KO program lists fields of 128 and more, which no bracket window can show.
-constexpr int smallestRefusedField = 128;
+/// The KO program's next size of field after the largest bracket, which no bracket window can show.
+constexpr int smallestRefusedField = 2 * largestBracket;
 
 bool holds(const QList<Item>& list, const QString& text)
 {

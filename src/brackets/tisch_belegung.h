@@ -26,8 +26,6 @@ public:
     /// Reads the tables of the hall's KO folder and starts to poll, unless the list is missing.
     TischBelegung(display::Hall& hall, int columns);
 
-    /// Rows in each column, so that the window is that many rows high.
-    int rowsPerColumn() const { return m_rows; }
     int rowHeight() const;
     /// The arranger's cancel pins the window on top until the next poll.
     void setAlwaysOnTop(bool on);
@@ -44,6 +42,7 @@ private:
     const int m_columns;
     const QString m_ext_path;
     exchange::TableConfig m_config;
+    /// Rows in each column; the window is that many rows high.
     int m_rows = 0;
     exchange::ChangeWatch m_time_cfg;
     exchange::LocalCopy m_copy;

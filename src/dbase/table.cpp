@@ -87,6 +87,13 @@ bool Record::flag(Column column) const
     return column.width > 0 && QByteArrayView("TtYy").contains(m_bytes[column.offset]);
 }
 
+QString withoutPadding(QString text)
+{
+    while (text.endsWith(QChar::Space))
+        text.chop(1);
+    return text;
+}
+
 Table::Table(const std::vector<Field>& fields)
 {
     for (const Field& field : fields)

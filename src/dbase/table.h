@@ -68,6 +68,9 @@ private:
     const char* m_bytes;
 };
 
+/// A text without the blanks that pad it in its field; leading blanks stay.
+QString withoutPadding(QString text);
+
 class Table {
 public:
     Table() = default;

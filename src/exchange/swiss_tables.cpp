@@ -22,13 +22,8 @@ int roundFigure(Record record, Column column)
     return std::clamp(record.number(column), -largestRoundFigure, largestRoundFigure);
 }
 
-/// The balance keeps its leading blank: " 3:1".
-QString withoutPadding(QString text)
-{
-    while (text.endsWith(QChar::Space))
-        text.chop(1);
-    return text;
-}
+// The balance keeps its leading blank: " 3:1".
+using dbase::withoutPadding;
 
 struct RoundColumns {
     Column opponent, wins, losses, sets, balls;

@@ -104,13 +104,6 @@ bool applyLongName(Person& person, const std::unordered_map<QString, const LongN
 
 } // namespace
 
-QString withoutPadding(QString text)
-{
-    while (text.endsWith(' '))
-        text.chop(1);
-    return text;
-}
-
 const Participant* Participants::find(int number) const
 {
     const auto found = std::ranges::find(list, number, &Participant::number);

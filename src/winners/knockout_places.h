@@ -52,8 +52,7 @@ struct LongName {
 
 Result<std::vector<LongName>> parseLongNames(const dbase::Table& table);
 
-/// A text without the blanks that pad it in its field.
-QString withoutPadding(QString text);
+using dbase::withoutPadding;
 
 /// One person on a place, cut to the widths of the winners table, without padding.
 struct Person {
