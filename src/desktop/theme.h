@@ -1,7 +1,7 @@
 #pragma once
 
 // The colours and the font of the hall's picture. Every text colour has a contrast of at least 7:1
-// on `ground` and on `stripe`.
+// on `ground` and on `stripe`; `text`, `mutedText`, `heading` and `title` also on `band`.
 
 #include <QColor>
 #include <QFont>
@@ -11,7 +11,7 @@ namespace desktop::theme {
 inline constexpr QColor ground{6, 8, 12};
 /// Every other row, and the panel behind a pair of names.
 inline constexpr QColor stripe{16, 22, 32};
-/// The band behind headings; takes `text`, `heading` and `title`.
+/// The band behind headings and every other row of a list.
 inline constexpr QColor band{20, 40, 74};
 inline constexpr QColor grid{44, 54, 70};
 /// Bracket lines and dividers, which must be seen from afar.
@@ -23,7 +23,7 @@ inline constexpr QColor control{38, 66, 112};
 
 inline constexpr QColor text{255, 255, 255};
 inline constexpr QColor softText{245, 245, 245};
-inline constexpr QColor mutedText{168, 180, 196};
+inline constexpr QColor mutedText{172, 184, 200};
 inline constexpr QColor heading{196, 218, 250};
 inline constexpr QColor title{255, 214, 80};
 inline constexpr QColor winner{255, 255, 0};

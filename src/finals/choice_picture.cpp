@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-ChoicePicture::ChoicePicture(QWidget* parent, Motif motif) : QWidget(parent), m_motif(motif)
+ChoicePicture::ChoicePicture(QWidget* parent, SidePicture motif) : QWidget(parent), m_motif(motif)
 {
     setObjectName("Image1");
     constexpr int halfWidth = 30;
@@ -50,7 +50,7 @@ void ChoicePicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int half = width() / 2;
-    const bool faces = m_motif == Motif::GladAndSad;
+    const bool faces = m_motif == SidePicture::GladAndSad;
     const std::array<QColor, 2> colours = {faces ? QColor(255, 255, 0) : QColor(90, 170, 255),
                                            faces ? QColor(255, 128, 64) : QColor(255, 140, 190)};
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "finals/final_rounds.h"
+
 #include <QWidget>
 
 namespace finals {
@@ -10,9 +12,7 @@ class ChoicePicture : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Motif { ManAndWoman, GladAndSad };
-
-    ChoicePicture(QWidget* parent, Motif motif);
+    ChoicePicture(QWidget* parent, SidePicture motif);
 
 signals:
     /// 1 for the left half (men, main round), 2 for the right.
@@ -21,7 +21,7 @@ signals:
 private:
     void paintEvent(QPaintEvent*) override;
 
-    Motif m_motif;
+    SidePicture m_motif;
 };
 
 } // namespace finals

@@ -46,6 +46,15 @@ FinalRound top48()
     round.geometry = {.nameWidth = 92, .columnStep = 102, .rowPitch = 19, .namePoints = 8};
     round.placeResultsOnWindow = {2, 6, 10};
     round.hasPlaceContainer = true;
+    round.frame = {.closeGroup = "Cmd_Hpt_Group",
+                   .closeButton = "Cmd_Beenden",
+                   .lamp = "Shape_Led",
+                   .headingName = "Ueberschrift",
+                   .heading = " TOP 48   ",
+                   .switchesLeft = 388,
+                   .halves = Halves::Shown,
+                   .sideBoxes = {{"Lbl_m_w", {292, 8, 88, 26}}, {"Lbl_m_w2", {866, 810, 92, 22}}},
+                   .blanksResultsFirst = true};
 
     std::vector<Block> parts = {
         block(Part::A, 1, 15, {}, groupPlaceWidth, "N___1"),
@@ -76,6 +85,17 @@ FinalRound top24A()
     round.geometry = {.nameWidth = 84, .columnStep = 92, .rowPitch = 19, .namePoints = 8};
     round.placeResultsOnWindow = {2, 6, 10};
     round.hasPlaceContainer = true;
+    round.frame = {.closeGroup = "Cmd_Hpt_Group",
+                   .closeButton = "Cmd_Beenden",
+                   .lamp = "Shape_Led",
+                   .headingName = "Ueberschrift",
+                   .heading = " TOP 24  ",
+                   .switchesLeft = 240,
+                   .halves = Halves::Hidden,
+                   .sideBoxes = {{"Lbl_m_w", {144, 8, 88, 26}}},
+                   .blanksResultsFirst = true,
+                   .widest = 970,
+                   .placeList = true};
 
     std::vector<Block> parts = {
         block(Part::A, 1, 15, {}, groupPlaceWidth, "N___1"),
@@ -135,6 +155,15 @@ FinalRound top24B()
         FinalKind::Top24B, exchange::top24bFile, {632, 900}, "Spezielles TOP 24  KO-System", 1010};
     round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 21, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Label1", "Label2");
+    round.frame = {.closeGroup = "Cont_Beenden",
+                   .closeButton = "Command2",
+                   .lamp = "Shape_Led",
+                   .headingName = "Ueberschrift",
+                   .heading = " TOP 24",
+                   .switchesLeft = 250,
+                   .halves = Halves::Hidden,
+                   .headingFollowsSide = true,
+                   .sideLabel = "Lbl_Maenl_weibl"};
     return round;
 }
 
@@ -144,6 +173,18 @@ FinalRound rounds16()
         FinalKind::Rounds16, exchange::hauptTrost16File, {633, 850}, "KO-Haupt -/Trostrunde", 1020};
     round.geometry = {.nameWidth = 106, .columnStep = 114, .rowPitch = 19, .namePoints = 9};
     round.blocks = roundOf16(round.geometry, "Lbl_Platz_1_8", "Lbl_Platz_9_16");
+    round.frame = {.closeGroup = "Cont_Beenden",
+                   .closeButton = "Command2",
+                   .lamp = "Shape_Led",
+                   .headingName = "Ueberschrift",
+                   .heading = "-- leer --",
+                   .longHeading = true,
+                   .switchesLeft = 389,
+                   .picture = SidePicture::GladAndSad,
+                   .sideNames = {"Haupt-Runde", "Trost-Runde"},
+                   .headingFollowsSide = true,
+                   .sideLabel = "Lbl_Maenl_weibl",
+                   .sideCaptions = {"Lbl_Platz_1_8", "Lbl_Platz_9_16"}};
     return round;
 }
 
@@ -174,6 +215,14 @@ FinalRound rounds8()
     FinalRound round{
         FinalKind::Rounds8, exchange::hauptTrost8File, {514, 770}, "KO-Haupt -/Trostrunde", 1040};
     round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
+    round.frame = {.closeGroup = "Cont_Beenden",
+                   .closeButton = "Cmd_Beenden",
+                   .lamp = "Shape_LED",
+                   .headingName = "Lbl_Ueberschrift",
+                   .heading = "-",
+                   .longHeading = true,
+                   .resultsBeforeDrawing = "ohne",
+                   .firstDiscipline = 1};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;
     for (const auto& [container, title] : {std::pair("Cont_Haupt", "Label3"), {"Cont_Trost", "Label2"}}) {
@@ -191,6 +240,10 @@ FinalRound combined8()
     FinalRound round{
         FinalKind::Combined8, exchange::hauptTrost16File, {515, 795}, "KO-Haupt -/Trostrunde", 1030};
     round.geometry = {.nameWidth = 88, .columnStep = 96, .rowPitch = 23, .namePoints = 9};
+    round.frame = {.closeGroup = "Cont_Beenden",
+                   .closeButton = "Cmd_Beenden",
+                   .lamp = "Shape_LED",
+                   .unusedLamp = "Shape_LED2"};
     const std::vector<int> winnersOfTheOpening = {2, 6, 10, 14, 18, 22, 26, 30};
     std::vector<Block> knockouts;
     std::vector<std::vector<Block>> places;

@@ -3,12 +3,16 @@
 // The six final-round windows as data. Each kind is a set of blocks, the trees in which the players
 // of a part or of a placement match meet, with the captions that stand beside their slots. Where a
 // slot stands follows from its number (see bracket_geometry.h); only each block's corner is chosen.
+// Its frame says what stands around the bracket, so that the one window serves all six kinds.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace finals {
@@ -74,6 +78,56 @@ struct Geometry {
     int namePoints = 8;
 };
 
+/// The picture beside the side switch.
+enum class SidePicture { ManAndWoman, GladAndSad };
+
+/// The option group of the Top 48's halves. The Top 24 windows carry it too, out of sight.
+enum class Halves { None, Hidden, Shown };
+
+/// A label that names the side shown on a coloured box.
+struct SideBox {
+    QString name;
+    QRect box;
+};
+
+/// What a window shows around its bracket, and how it names and switches the side it shows.
+struct Frame {
+    QString closeGroup;  ///< the area that holds the close button
+    QString closeButton; ///< "BEENDEN"
+    QString lamp;
+    /// A second lamp that nothing lights; none when empty.
+    QString unusedLamp;
+    /// None when empty.
+    QString headingName;
+    /// Stands until a draw finds the discipline's title.
+    QString heading;
+    /// A discipline's title, in smaller letters; it ends before the name of the side or the lamp.
+    bool longHeading = false;
+    /// The left edge of the switch between men and women, or the main and the consolation round.
+    /// None where both rounds stand side by side.
+    std::optional<int> switchesLeft;
+    SidePicture picture = SidePicture::ManAndWoman;
+    Halves halves = Halves::None;
+    std::array<QString, 2> sideNames = {"männlich", "weiblich"};
+    /// The heading and the name of the side take the colours of the side shown.
+    bool headingFollowsSide = false;
+    /// The name of the side, in its colour, left of the switch; none when empty.
+    QString sideLabel;
+    std::vector<SideBox> sideBoxes;
+    /// Captions whose band takes the colour of the side shown.
+    QStringList sideCaptions;
+    /// A draw blanks the results before it looks for the table, so that they go with it.
+    bool blanksResultsFirst = false;
+    /// What the results show until the first draw that finds the table.
+    QString resultsBeforeDrawing;
+    /// The discipline shown before an opener chooses one.
+    int firstDiscipline = 0;
+    /// The operator may draw the window out this wide.
+    std::optional<int> widest;
+    /// Places 1 to 24 with their players, from a copy of the player table.
+    bool placeList = false;
+};
+
 struct FinalRound {
     FinalKind kind;
     QString table;
@@ -87,6 +141,7 @@ struct FinalRound {
     /// window has no "Cont_P": then all of them do.
     std::vector<int> placeResultsOnWindow;
     bool hasPlaceContainer = false;
+    Frame frame;
 };
 
 const FinalRound& finalRound(FinalKind kind);

@@ -27,65 +27,28 @@ constexpr std::array<QColor, 2> sideLabelGround = {QColor(255, 255, 128), QColor
 constexpr std::array<QColor, 2> sideLabelText = {QColor(255, 255, 0), QColor(255, 149, 43)};
 constexpr std::array<QColor, 2> placeHeadingsGround = {QColor(255, 255, 128), QColor(255, 204, 204)};
 
-QString closeButtonName(FinalKind kind)
-{
-    return kind == FinalKind::Top24B || kind == FinalKind::Rounds16 ? "Command2" : "Cmd_Beenden";
-}
-
-QString lampName(FinalKind kind)
-{
-    return kind == FinalKind::Rounds8 || kind == FinalKind::Combined8 ? "Shape_LED" : "Shape_Led";
-}
-
-QString sideText(FinalKind kind, int value)
-{
-    if (kind == FinalKind::Rounds16)
-        return value == 1 ? "Haupt-Runde" : "Trost-Runde";
-    return value == 1 ? "männlich" : "weiblich";
-}
-
-QString defaultHeading(FinalKind kind)
-{
-    switch (kind) {
-    case FinalKind::Top48:
-        return " TOP 48   ";
-    case FinalKind::Top24A:
-        return " TOP 24  ";
-    case FinalKind::Top24B:
-        return " TOP 24";
-    case FinalKind::Rounds16:
-        return "-- leer --";
-    case FinalKind::Rounds8:
-        return "-";
-    case FinalKind::Combined8:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
     : DisplayWindow("FORM_KO_FELD_SPEZ"),
       m_round(finalRound(kind)),
       m_extern_path(hall.state.extern_path),
-      m_aktiv_d_0(kind == FinalKind::Rounds8 ? 1 : 0),
+      m_aktiv_d_0(m_round.frame.firstDiscipline),
       m_headingColour(theme::title),
       m_sideLabelColour(sideLabelText[0]),
       m_sideLabelGround(sideLabelGround[0]),
       m_placeHeadingsGround(placeHeadingsGround[0]),
-      m_sideText(sideText(kind, 1)),
+      m_sideText(m_round.frame.sideNames[0]),
       m_timer(desktop::makeTimer(this, "Timer1", [this] { top_refresh(); })),
       m_lampTimer(desktop::makeTimer(this, "Timer_Led", [this] { m_lamp->hide(); }))
 {
     setWindowTitle(m_round.caption);
     setFullSize(m_round.size);
-    if (kind == FinalKind::Top24A)
-        setMaximumWidth(970); // the operator may draw it out a little wider
-    // Until a draw finds the table, the results show their design text.
-    if (kind == FinalKind::Rounds8) {
+    if (m_round.frame.widest)
+        setMaximumWidth(*m_round.frame.widest);
+    if (!m_round.frame.resultsBeforeDrawing.isEmpty()) {
         for (const QString& label : labelsOf(kind).results)
-            m_picture.results[label] = "ohne";
+            m_picture.results[label] = m_round.frame.resultsBeforeDrawing;
     }
     m_lampTimer->setSingleShot(true);
     addControls();
@@ -95,38 +58,25 @@ Form_KO_Feld_Spez::Form_KO_Feld_Spez(display::Hall& hall, FinalKind kind)
 
 void Form_KO_Feld_Spez::addControls()
 {
+    const Frame& frame = m_round.frame;
     const int width = m_round.size.width();
     auto* closeArea = new QWidget(canvas());
-    closeArea->setObjectName(m_round.kind == FinalKind::Top48 || m_round.kind == FinalKind::Top24A
-                                 ? "Cmd_Hpt_Group"
-                                 : "Cont_Beenden");
+    closeArea->setObjectName(frame.closeGroup);
     closeArea->setGeometry(width - closeWidth - 8, controlsTop, closeWidth, controlsHeight);
-    auto* close = new display::BoardButton(closeArea, {closeButtonName(m_round.kind), "BEENDEN"});
+    auto* close = new display::BoardButton(closeArea, {frame.closeButton, "BEENDEN"});
     close->resize(closeArea->size());
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    m_lamp = new desktop::Lamp(canvas(), lampName(m_round.kind), theme::lampGreen);
+    m_lamp = new desktop::Lamp(canvas(), frame.lamp, theme::lampGreen);
     m_lamp->setGeometry(width - closeWidth - 34, controlsTop + 4, 18, 18);
     m_lamp->hide();
-    if (m_round.kind == FinalKind::Combined8) {
-        // A second lamp that nothing lights.
-        auto* unused = new desktop::Lamp(canvas(), "Shape_LED2", theme::lampGreen);
+    if (!frame.unusedLamp.isEmpty()) {
+        auto* unused = new desktop::Lamp(canvas(), frame.unusedLamp, theme::lampGreen);
         unused->hide();
     }
 
-    switch (m_round.kind) {
-    case FinalKind::Top48:
-        return addSwitches(388);
-    case FinalKind::Top24A:
-        return addSwitches(240);
-    case FinalKind::Top24B:
-        return addSwitches(250);
-    case FinalKind::Rounds16:
-        return addSwitches(width - closeWidth - 152);
-    case FinalKind::Rounds8:
-    case FinalKind::Combined8:
-        return;
-    }
+    if (frame.switchesLeft)
+        addSwitches(*frame.switchesLeft);
 }
 
 void Form_KO_Feld_Spez::addSwitches(int left)
@@ -134,18 +84,14 @@ void Form_KO_Feld_Spez::addSwitches(int left)
     m_sides = new OptionGroup(canvas(), "Option_M_W");
     m_sides->setGeometry(left, controlsTop, 46, controlsHeight);
     connect(m_sides, &OptionGroup::chosen, this, &Form_KO_Feld_Spez::setOption_M_W);
-    auto* picture =
-        new ChoicePicture(canvas(), m_round.kind == FinalKind::Rounds16 ? ChoicePicture::Motif::GladAndSad
-                                                                        : ChoicePicture::Motif::ManAndWoman);
+    auto* picture = new ChoicePicture(canvas(), m_round.frame.picture);
     picture->move(left + 50, 2);
     connect(picture, &ChoicePicture::chosen, this, &Form_KO_Feld_Spez::setOption_M_W);
 
-    if (m_round.kind == FinalKind::Top48 || m_round.kind == FinalKind::Top24A
-        || m_round.kind == FinalKind::Top24B) {
+    if (m_round.frame.halves != Halves::None) {
         m_halves = new OptionGroup(canvas(), "Option_ob_un", {" 1 -24", "25-48"});
         m_halves->setGeometry(left + 118, controlsTop - 1, 136, controlsHeight + 2);
-        // Only the Top 48 has halves; the others keep the group out of sight.
-        m_halves->setVisible(m_round.kind == FinalKind::Top48);
+        m_halves->setVisible(m_round.frame.halves == Halves::Shown);
         connect(m_halves, &OptionGroup::chosen, this, &Form_KO_Feld_Spez::setOption_ob_un);
     }
     applySide(1);
@@ -182,10 +128,10 @@ void Form_KO_Feld_Spez::applySide(int value)
     m_sides->setGround(optionGround[i]);
     if (m_halves)
         m_halves->setGround(optionGround[i]);
-    m_sideText = sideText(m_round.kind, value);
+    m_sideText = m_round.frame.sideNames[i];
     m_sideLabelGround = sideLabelGround[i];
     m_placeHeadingsGround = placeHeadingsGround[i];
-    if (m_round.kind == FinalKind::Top24B || m_round.kind == FinalKind::Rounds16) {
+    if (m_round.frame.headingFollowsSide) {
         m_headingColour = optionGround[i];
         m_sideLabelColour = sideLabelText[i];
     }
@@ -193,7 +139,7 @@ void Form_KO_Feld_Spez::applySide(int value)
 
 void Form_KO_Feld_Spez::setOption_ob_un(int value)
 {
-    if (!m_halves || m_round.kind != FinalKind::Top48 || (value != 1 && value != 2))
+    if (!m_halves || m_round.frame.halves != Halves::Shown || (value != 1 && value != 2))
         return;
     m_halves->setValue(value);
     m_view.lowerHalf = value == 2;
@@ -228,7 +174,7 @@ void Form_KO_Feld_Spez::top_refresh()
         flash(theme::lampGreen, 1500ms);
 
     // The places name the players from the copy of their table, which follows its own changes.
-    if (m_round.kind == FinalKind::Top24A && outcome != exchange::Poll::Missing) {
+    if (m_round.frame.placeList && outcome != exchange::Poll::Missing) {
         const QString players = exchange::inFolder(m_extern_path, exchange::top24aPlayersFile);
         if (m_players.update(players) == exchange::Poll::Updated)
             draw();
@@ -239,7 +185,7 @@ void Form_KO_Feld_Spez::top_refresh()
 Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
 {
     if (!exchange::fileExists(tablePath())) {
-        if (m_round.kind == FinalKind::Top48 || m_round.kind == FinalKind::Top24A) {
+        if (m_round.frame.blanksResultsFirst) {
             m_picture.results.clear();
             showPicture();
         }
@@ -252,7 +198,7 @@ Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
 
     const std::vector<exchange::SlotRecord> section = sectionOf(m_round.kind, *records, m_view, m_aktiv_d_0);
     drawSection(m_round.kind, section, m_picture);
-    if (m_round.kind == FinalKind::Top24A) {
+    if (m_round.frame.placeList) {
         const auto players = exchange::readTable(top24aPlayersCopy).then(exchange::parseFinalPlayers);
         m_places = top24aPlaces(section, players.valueOr({}).list);
         // The list on the screen does not depend on it; the next drawing writes it again.
@@ -271,57 +217,41 @@ BoardExtras Form_KO_Feld_Spez::extras() const
 {
     BoardExtras extras;
     addHeader(extras);
-    if (m_round.kind == FinalKind::Rounds16) {
-        extras.captionGrounds["Lbl_Platz_1_8"] = m_placeHeadingsGround;
-        extras.captionGrounds["Lbl_Platz_9_16"] = m_placeHeadingsGround;
-    }
-    if (m_round.kind == FinalKind::Top24A)
+    for (const QString& caption : m_round.frame.sideCaptions)
+        extras.captionGrounds[caption] = m_placeHeadingsGround;
+    if (m_round.frame.placeList)
         addPlaceList(extras);
     return extras;
 }
 
 void Form_KO_Feld_Spez::addHeader(BoardExtras& extras) const
 {
-    const QSize size = m_round.size;
-    const QString headingName = m_round.kind == FinalKind::Rounds8 ? "Lbl_Ueberschrift" : "Ueberschrift";
-    const QString heading = m_picture.heading.value_or(defaultHeading(m_round.kind));
-    const bool long_heading = m_round.kind == FinalKind::Rounds16 || m_round.kind == FinalKind::Rounds8;
-    if (m_round.kind != FinalKind::Combined8) {
+    const Frame& frame = m_round.frame;
+    if (!frame.headingName.isEmpty()) {
         // A long heading ends before the name of the round shown, or before the lamp.
         const int headingWidth =
-            long_heading ? (m_sides ? sideNameLeft() : size.width() - closeWidth - 40) - 16 : 130;
-        extras.texts.push_back({headingName,
-                                heading,
+            frame.longHeading ? (m_sides ? sideNameLeft() : m_round.size.width() - closeWidth - 40) - 16
+                              : 130;
+        extras.texts.push_back({frame.headingName,
+                                m_picture.heading.value_or(frame.heading),
                                 QRect(8, 4, headingWidth, 36),
-                                {long_heading ? 15 : 19, m_headingColour, Align::Left, QFont::Bold}});
+                                {frame.longHeading ? 15 : 19, m_headingColour, Align::Left, QFont::Bold}});
     }
-
-    const auto addSideLabel = [&](const QString& name, QRect box) {
-        extras.panels.push_back({name, box, m_sideLabelGround, 4});
-        extras.texts.push_back({name, m_sideText, box, {11, dark, Align::Centre, QFont::Bold}});
-    };
-    switch (m_round.kind) {
-    case FinalKind::Top48:
+    if (frame.halves == Halves::Shown) {
         extras.texts.push_back({"Lbl_Plaetze",
                                 m_view.lowerHalf ? "Plätze  25 - 48" : "Plätze  1 - 24",
                                 QRect(146, 8, 140, 26),
                                 {13, theme::heading, Align::Left, QFont::Bold}});
-        addSideLabel("Lbl_m_w", QRect(292, controlsTop, 88, controlsHeight));
-        addSideLabel("Lbl_m_w2", QRect(size.width() - 104, size.height() - 30, 92, 22));
-        break;
-    case FinalKind::Top24A:
-        addSideLabel("Lbl_m_w", QRect(144, controlsTop, 88, controlsHeight));
-        break;
-    case FinalKind::Top24B:
-    case FinalKind::Rounds16:
-        extras.texts.push_back({"Lbl_Maenl_weibl",
+    }
+    for (const SideBox& side : frame.sideBoxes) {
+        extras.panels.push_back({side.name, side.box, m_sideLabelGround, 4});
+        extras.texts.push_back({side.name, m_sideText, side.box, {11, dark, Align::Centre, QFont::Bold}});
+    }
+    if (!frame.sideLabel.isEmpty()) {
+        extras.texts.push_back({frame.sideLabel,
                                 m_sideText,
                                 QRect(sideNameLeft(), controlsTop, sideNameWidth, controlsHeight),
                                 {12, m_sideLabelColour, Align::Right, QFont::Bold}});
-        break;
-    case FinalKind::Rounds8:
-    case FinalKind::Combined8:
-        break;
     }
 }
 

@@ -19,7 +19,7 @@ const std::array<GridColumn, 7> columns{{
     {"Runde", "Rde", 30, {points, theme::mutedText, Align::Right}},
     {"Nr_a", "Nr.", 28, {points, theme::mutedText, Align::Right}},
     {"Name_a", "Name", 112, {points, theme::text, Align::Left}},
-    {"Pfeil", "", 20, {points, theme::connector, Align::Centre}},
+    {"Pfeil", "", 20, {points, theme::mutedText, Align::Centre}},
     {"Nr_b", "Nr.", 28, {points, theme::mutedText, Align::Right}},
     {"Name_b", "Name", 112, {points, theme::text, Align::Left}},
     {"Saetze", "", 37, {points, theme::title, Align::Colon, QFont::Bold}},

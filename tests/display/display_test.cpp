@@ -1,10 +1,9 @@
 #include "display/open_displays.h"
 #include "display/text_fit.h"
+#include "support/boards.h"
 #include "support/gui.h"
 
 #include <QWindow>
-
-#include <cmath>
 
 using namespace display;
 using namespace support;
@@ -16,19 +15,6 @@ class PlainWindow : public DisplayWindow {
 public:
     PlainWindow() : DisplayWindow("Plain") { setFullSize({300, 400}); }
 };
-
-double luminance(QColor color)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double contrast(QColor text, QColor ground)
-{
-    return (luminance(text) + 0.05) / (luminance(ground) + 0.05);
-}
 
 } // namespace
 
@@ -43,6 +29,8 @@ private slots:
             QVERIFY2(contrast(color, theme::stripe) >= 7, qPrintable(color.name()));
         for (const QColor color : {theme::text, theme::heading, theme::title})
             QVERIFY2(contrast(color, theme::control) >= 7, qPrintable(color.name()));
+        for (const QColor color : {theme::text, theme::mutedText, theme::heading, theme::title})
+            QVERIFY2(contrast(color, theme::band) >= 7, qPrintable(color.name()));
     }
 
     void aLongNameIsNarrowedThenShortened()

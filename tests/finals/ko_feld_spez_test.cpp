@@ -207,6 +207,30 @@ private slots:
 
     void givesEachBlockAnAreaAndJoinsItsSlots_data() { fullBracketsKeepEveryTextApart_data(); }
 
+    void everyTextStandsOutOnItsGround_data() { fullBracketsKeepEveryTextApart_data(); }
+
+    void everyTextStandsOutOnItsGround()
+    {
+        QFETCH(int, kind);
+        Fixture f;
+        QStringList records = everySlotFilled(FinalKind(kind));
+        // Every mark of a name, and in the Top 24 A every place with its player and club.
+        const QStringList marks = {"Farb2=g+", "Farb2=r+", "Farb2=", "Farb2=ge; Gew=<Tisch: 7>"};
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            records[i].replace("Farb2=ge", marks[i % marks.size()]);
+            records[i] += QString("; Spi=Ute; Lfd_Nr=8; P_Nr=%1; Skp=1").arg(2 * (i % 12) + 1);
+        }
+        f.put(FinalKind(kind), records);
+        putTable(top24aPlayersCopy,
+                 makeTable("LfdNr N3, Name_a C10, Verein_a C10", {"7|Mia|TTC Au", "8|Ute|SV Berg"}));
+        Form_KO_Feld_Spez& window = f.open(FinalKind(kind));
+        window.setDiscipline(1);
+        window.feld_anzeigen();
+        QCOMPARE(faintTextsOf(window.board()).join(", "), QString());
+        window.setOption_M_W(2);
+        QCOMPARE(faintTextsOf(window.board()).join(", "), QString());
+    }
+
     void drawsEachRecordIntoTheSlotsItNames()
     {
         Fixture f;

@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+
 namespace support {
 namespace {
 
@@ -19,6 +21,14 @@ QRectF inkOf(const display::Text& text)
     const QRectF letters = metrics.tightBoundingRect(fitted.glyphs.text());
     return {fitted.place.x(), fitted.place.y() + metrics.ascent() + letters.y(), fitted.place.width(),
             letters.height()};
+}
+
+double luminance(QColor color)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
 } // namespace
@@ -82,6 +92,34 @@ QStringList shortenedTextsOf(const display::Board& board)
             names << text.name;
     }
     return names;
+}
+
+double contrast(QColor one, QColor other)
+{
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QStringList faintTextsOf(const display::Board& board)
+{
+    constexpr double least = 7;
+    QStringList faint;
+    for (const display::Text& text : board.texts) {
+        if (text.text.trimmed().isEmpty())
+            continue;
+        QColor ground = desktop::theme::ground;
+        for (const display::Panel& panel : board.panels) {
+            if (panel.box.contains(text.box.center()))
+                ground = panel.fill;
+        }
+        const double ratio = contrast(text.style.color, ground);
+        if (ratio < least)
+            faint << QString("%1 %2 on %3 %4:1")
+                         .arg(text.name, text.style.color.name(), ground.name())
+                         .arg(ratio, 0, 'f', 2);
+    }
+    return faint;
 }
 
 } // namespace support

@@ -114,6 +114,7 @@ private slots:
         QCOMPARE(rowOf(window, "Grid1", rows + 1), "||||||||");
         QTEST(rowOf(window, "Grid2", 1), "firstOfSecondGrid");
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(faintTextsOf(window.board()).join(", "), QString());
         QCOMPARE(shortenedTextsOf(window.board()), QStringList());
     }
 

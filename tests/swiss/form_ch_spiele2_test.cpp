@@ -111,6 +111,7 @@ private slots:
         QTEST(rowOf(window, "Grid1", 2), "current");
         QTEST(rowOf(window, "Grid2", 2), "previous");
         QCOMPARE(blemishesOf(window.board()), QStringList());
+        QCOMPARE(faintTextsOf(window.board()).join(", "), QString());
         QCOMPARE(shortenedTextsOf(window.board()), QStringList());
     }
 
