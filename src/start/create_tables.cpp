@@ -3,6 +3,7 @@
 #include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
+#include "start/backup.h"
 
 #include <span>
 
@@ -72,6 +73,7 @@ void Create_CH_Tables(LocalTableSetup& setup)
 QStringList prepareLocalFiles()
 {
     removeSwissScratchTables();
+    recoverBackups();
 
     LocalTableSetup setup;
     setup.recover(arranger::rowsJournal);

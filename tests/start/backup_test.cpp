@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace support;
@@ -42,6 +44,9 @@ struct Backup : Tavlora {
     }
 };
 
+const QString notDone =
+    "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000";
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -56,6 +61,10 @@ private slots:
     void copiesBothProgramsAndListsThePlayers()
     {
         Backup backup;
+        // An earlier backup's tables go, whatever the case of their ending; other files stay.
+        for (const char* file :
+             {"COPY_RLT/Alt.DBF", "COPY_RLT/07.dbf", "COPY_KO/Notiz.txt", "COPY_KO/alt/x.dbf"})
+            putFile(file, "von früher");
         backup.run({QMessageBox::Yes, QMessageBox::Yes});
         QCOMPARE(
             backup.boxes.takeTexts(),
@@ -69,8 +78,11 @@ private slots:
         QCOMPARE(filesIn("COPY_RLT"), QStringList({"07.DBF", "ak_xCode.dbf", "Such_Grup_LfdNr.dbf",
                                                    "Top48.DBF", "tt_alle.dbf", "tt_Ausw.dbf"}));
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
-        QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+        QCOMPARE(filesIn("COPY_KO"),
+                 QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "Notiz.txt", "zeit.dbf"}));
         QCOMPARE(fileBytes("COPY_KO/zeit.dbf"), "_Ext_Zeit.dbf");
+        QCOMPARE(fileBytes("COPY_KO/Notiz.txt"), "von früher");
+        QCOMPARE(fileBytes("COPY_KO/alt/x.dbf"), "von früher");
 
         // Emma, who sat out the first round, is taken from the second, and nobody twice.
         QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf"),
@@ -100,9 +112,57 @@ private slots:
         backup.restart();
         backup.run({QMessageBox::Yes});
         const QStringList shown = backup.boxes.takeTexts();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.last(), notDone);
         QCOMPARE(filesIn("COPY_RLT"), earlier);
         QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+    }
+
+    /// A program holds a file of the earlier backup, so that the file cannot be removed. The new
+    /// backup takes the earlier one's place all the same, whole, and the earlier one waits aside
+    /// until it can go; while it waits, a further backup leaves the one in place whole.
+    void aFileOfTheEarlierBackupThatCannotBeRemoved()
+    {
+        Backup backup;
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QStringList files = filesIn("COPY_RLT");
+        const auto hold = [](const QString& how, const QString& file) {
+            return QFile::exists(file) && QProcess::execute("chattr", {how, file}) == 0;
+        };
+        if (!hold("+i", "COPY_RLT/tt_alle.dbf"))
+            QSKIP("needs chattr, as root, on a file system that has it");
+        const auto release = [&hold] {
+            for (const char* file : {"COPY_RLT/tt_alle.dbf", "COPY_RLT_alt/tt_alle.dbf"})
+                hold("-i", file);
+        };
+        const auto releaseInAnyCase = qScopeGuard(release);
+
+        const auto backUpAnotherResult = [&backup](const QString& result) {
+            dbase::Table group = groupOfFive();
+            group.set(0, u"Name_a", "Anna " + result);
+            putTable(backup.sandbox.exchangeFile("Ext_07.dbf"), group);
+            backup.run({QMessageBox::Yes, QMessageBox::Yes});
+            return backup.boxes.takeTexts();
+        };
+        QVERIFY(
+            backUpAnotherResult("30").contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000"));
+        QCOMPARE(filesIn("COPY_RLT"), files);
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf")).size(), 5);
+        const QByteArray second = fileBytes("COPY_RLT/07.DBF");
+
+        const QStringList shown = backUpAnotherResult("31");
+        QVERIFY(shown.contains(notDone));
+        QCOMPARE(filesIn("COPY_RLT"), files);
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), second);
+        QVERIFY(!QFileInfo::exists("COPY_RLT_neu"));
+
+        // Once the file is free, the next start removes what waited aside.
+        release();
+        start::prepareLocalFiles();
+        QCOMPARE(QDir(".").entryList({"COPY_*"}, QDir::Dirs), QStringList({"COPY_KO", "COPY_RLT"}));
+        QCOMPARE(filesIn("COPY_RLT"), files);
     }
 
     void theKnockoutRefreshPausesOnlyWhileItRan()
