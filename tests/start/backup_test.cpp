@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace support;
@@ -46,6 +48,28 @@ struct Backup : Tavlora {
 
 const QString notDone =
     "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000";
+
+/// The line that a paragraph, wrapped at the width, ends at a backslash or begins with one.
+QString brokenAtABackslash(const QString& paragraph, const QFont& font, int width)
+{
+    constexpr QChar joiner(0x2060);
+    QTextLayout layout(paragraph, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength()).remove(joiner).trimmed();
+    }
+    layout.endLayout();
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith('\\') || lines[i + 1].startsWith('\\'))
+            return lines[i] + " | " + lines[i + 1];
+    }
+    return {};
+}
 
 QStringList filesIn(const QString& folder)
 {
@@ -197,6 +221,45 @@ private slots:
         });
         click(*tavlora.window, "Cmd_Beispiele");
         QCOMPARE(headings, QStringList({"Beispiel 1:", "Beispiel 2:", "Beispiel 3:", "Beispiel 4:"}));
+    }
+
+    /// A caption stands clear of the frame of its computer, and a network path is never broken at
+    /// one of its backslashes, however narrow its column.
+    void theExamplesKeepCaptionsInTheirFramesAndPathsWhole()
+    {
+        Tavlora tavlora;
+        int captions = 0;
+        int paths = 0;
+        whenDialogOpens("BEISPIELE_FORM", [&](QDialog& examples) {
+            for (const QLabel* label : examples.findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                const QRect text =
+                    label->fontMetrics()
+                        .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                                      label->text())
+                        .translated(label->pos());
+                for (const QWidget* frame : label->parentWidget()->findChildren<QWidget*>(
+                         QRegularExpression("^Rechner \\d$"), Qt::FindDirectChildrenOnly)) {
+                    if (!frame->geometry().intersects(label->geometry()))
+                        continue;
+                    ++captions;
+                    QVERIFY2(frame->geometry().adjusted(4, 4, -4, -4).contains(text),
+                             qPrintable(label->text() + " touches the frame of " + frame->objectName()));
+                }
+                if (label->text().contains('\\'))
+                    ++paths;
+                for (const QString& paragraph : label->text().split('\n')) {
+                    for (int width = 120; width <= 420; width += 10) {
+                        const QString broken = brokenAtABackslash(paragraph, label->font(), width);
+                        QVERIFY2(broken.isEmpty(), qPrintable(QString("%1 at %2").arg(broken).arg(width)));
+                    }
+                }
+            }
+        });
+        click(*tavlora.window, "Cmd_Beispiele");
+        QCOMPARE(captions, 17);
+        QCOMPARE(paths, 3);
     }
 };
 
