@@ -43,7 +43,7 @@ void KoFeldRefresh::ko_feld_refresh()
         if (!window || !isBracketWindow(*window))
             continue;
         const bool is64 = window->ausschn() == 64;
-        if (changed || window->redrawFailed()) {
+        if (changed || !m_walked.contains(window) || window->redrawFailed()) {
             window->feld_anzeigen();
             if (window && is64 && (window->umsch_32er() || window->quarterFinalReached()))
                 replaceBySecondRound(m_hall, *window);
@@ -51,6 +51,7 @@ void KoFeldRefresh::ko_feld_refresh()
             replaceBySecondRound(m_hall, *window);
         }
     }
+    m_walked = m_hall.displays.all<KoFeld>();
 }
 
 KoFeld* replaceBySecondRound(display::Hall& hall, KoFeld& window)

@@ -62,6 +62,9 @@ TischBelegung::TischBelegung(display::Hall& hall, int columns)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFullSize({widths[m_columns - 1], heightBeforeTheData});
 
+    // Without its tables the window stays empty and polls on: the KO program is often started
+    // after the display, and the window fills itself at the first poll that finds them.
+    m_timer->start(pollPeriod);
     const QString list = exchange::inFolder(m_ext_path, exchange::tableOccupationFile);
     if (m_columns == 1 && !exchange::fileExists(list))
         return;
@@ -71,13 +74,19 @@ TischBelegung::TischBelegung(display::Hall& hall, int columns)
         return;
     std::ignore = m_copy.update(list, exchange::readableBy(exchange::parseTableOccupation));
     m_copy.forget(); // the first poll copies again
-    const auto rows = readLocalCopy();
-    if (!rows)
-        return;
-    if (m_rows == 0)
-        m_rows = occupationRows(int(rows->size()), m_columns);
-    showRows(*rows);
-    m_timer->start(pollPeriod);
+    if (const auto rows = readLocalCopy()) {
+        take(*rows);
+        showRows(m_shown);
+    }
+}
+
+void TischBelegung::take(const std::vector<exchange::TableOccupation>& rows)
+{
+    // Until a configuration names the tables, the first list gives a row for each of its records.
+    if (!m_filled && m_rows == 0)
+        m_rows = occupationRows(int(rows.size()), m_columns);
+    m_filled = true;
+    m_shown = rows;
 }
 
 int TischBelegung::rowHeight() const
@@ -113,7 +122,7 @@ void TischBelegung::config_grid()
                                                 exchange::readableBy(exchange::parseTableOccupation));
     if (copied == exchange::Poll::Updated) {
         if (const auto rows = readLocalCopy()) {
-            m_shown = *rows;
+            take(*rows);
             changed = true;
         }
     }

@@ -23,7 +23,7 @@ class TischBelegung : public display::DisplayWindow {
     Q_OBJECT
 
 public:
-    /// Reads the tables of the hall's KO folder and starts to poll, unless the list is missing.
+    /// Reads the tables of the hall's KO folder and starts to poll.
     TischBelegung(display::Hall& hall, int columns);
 
     int rowHeight() const;
@@ -35,6 +35,9 @@ public:
 private:
     /// Answers whether the configuration has been read.
     bool readConfiguration();
+    /// The rows to show from now on; the first ones, at the opening or at a later poll, may set the
+    /// rows in each column.
+    void take(const std::vector<exchange::TableOccupation>& rows);
     void showRows(const std::vector<exchange::TableOccupation>& rows);
     void fitHeight();
 
@@ -44,6 +47,8 @@ private:
     exchange::TableConfig m_config;
     /// Rows in each column; the window is that many rows high.
     int m_rows = 0;
+    /// Whether a list has been shown yet.
+    bool m_filled = false;
     exchange::ChangeWatch m_time_cfg;
     exchange::LocalCopy m_copy;
     std::vector<exchange::TableOccupation> m_shown;

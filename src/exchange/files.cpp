@@ -171,4 +171,55 @@ bool removeFile(const QString& path)
     return !fileExists(path) || QFile::remove(nativePath(path));
 }
 
+bool removeFolder(const QString& path)
+{
+    const QString folder = nativePath(path);
+    return QDir(folder).removeRecursively() && !QFileInfo::exists(folder);
+}
+
+QString asideOf(const QString& folder)
+{
+    return folder + "_alt";
+}
+
+Status replaceFolder(const QString& fresh, const QString& folder)
+{
+    const Failure refused{Failure::Kind::Denied, folder,
+                          "Der Ordner konnte nicht ersetzt werden. Ist eine Datei darin noch geöffnet ?"};
+    recoverFolder(folder);
+    const QString aside = asideOf(folder);
+    if (QFileInfo::exists(nativePath(aside)))
+        return refused; // what an earlier replacement could not remove is still held
+
+    const bool earlier = folderExists(folder);
+    if (earlier) {
+        if (std::optional<Failure> held = diskFault(DiskStep::Replace, aside))
+            return *held;
+        if (!QDir().rename(nativePath(folder), nativePath(aside)))
+            return refused;
+    }
+    std::optional<Failure> failed = diskFault(DiskStep::Replace, folder);
+    if (!failed && !QDir().rename(nativePath(fresh), nativePath(folder)))
+        failed = refused;
+    if (failed) {
+        if (earlier)
+            QDir().rename(nativePath(aside), nativePath(folder));
+        return *failed;
+    }
+    if (earlier && !diskFault(DiskStep::Remove, aside))
+        removeFolder(aside);
+    return Success();
+}
+
+void recoverFolder(const QString& folder)
+{
+    const QString aside = asideOf(folder);
+    if (!folderExists(aside))
+        return;
+    if (folderExists(folder))
+        removeFolder(aside);
+    else
+        QDir().rename(nativePath(aside), nativePath(folder));
+}
+
 } // namespace exchange

@@ -54,7 +54,9 @@ Status writeTable(const QString& path, const dbase::Table& table, Durability dur
 enum class DiskStep {
     Read,    ///< the file is about to be opened for reading
     Write,   ///< the new bytes are about to go into the temporary file
-    Replace, ///< the temporary file is complete and about to take the file's place
+    Replace, ///< the temporary file is complete and about to take the file's place; or a folder
+             ///< is about to take the place named by the path (see replaceFolder)
+    Remove,  ///< a folder that has been replaced is about to be removed
 };
 
 /// While it lives, every read and replacement asks the function at each step. A failure that it
@@ -77,5 +79,21 @@ private:
 Status createFolder(const QString& path);
 /// Whether the file is gone afterwards.
 bool removeFile(const QString& path);
+/// Whether the folder and all it held are gone afterwards.
+bool removeFolder(const QString& path);
+
+/// Where the earlier folder waits while replaceFolder() puts a new one in its place.
+QString asideOf(const QString& folder);
+
+/// The complete folder `fresh` takes the place of `folder` as a whole: the earlier folder is moved
+/// aside, the new one moved in, and only then is the earlier one removed. When the new one cannot
+/// be moved in, perhaps because a program holds a file of the earlier one, the earlier one stays
+/// where it was, whole, and `fresh` too. An earlier folder that cannot be removed afterwards waits
+/// aside until the next replacement or recoverFolder().
+Status replaceFolder(const QString& fresh, const QString& folder);
+
+/// At the start, after a crash in the middle of replaceFolder(): the earlier folder comes back
+/// when the new one had not yet arrived, and is removed when it had.
+void recoverFolder(const QString& folder);
 
 } // namespace exchange

@@ -8,6 +8,7 @@
 #include "exchange/retry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTimer>
 
 namespace start {
@@ -131,30 +132,21 @@ bool copyFile(const QString& from, const QString& to)
 /// An empty folder in which a new backup is put together.
 bool freshFolder(const QString& path)
 {
-    QDir(path).removeRecursively();
-    return bool(exchange::createFolder(path));
+    return exchange::removeFolder(path) && exchange::createFolder(path);
 }
 
-/// The new backup takes the place of the old one: every ".DBF" of the old goes, whatever its case.
+/// The new backup takes the place of the old one as a whole, or the old one stays whole.
 bool replaceBackup(const QString& staging, const QString& folder)
 {
-    for (const QString& old : exchange::filesIn(folder, "*.dbf")) {
-        if (!exchange::removeFile(folder + '/' + old))
-            return false;
-    }
-    for (const QString& file : QDir(staging).entryList(QDir::Files)) {
-        if (!QFile::rename(staging + '/' + file, folder + '/' + file))
-            return false;
-    }
-    QDir(staging).removeRecursively();
-    return true;
+    const Status replaced = exchange::replaceFolder(staging, folder);
+    if (!replaced)
+        info(replaced.failure().message());
+    return bool(replaced);
 }
 
-bool backUpRlt(const QString& rltFolder)
+/// Whether every copy succeeded.
+bool backUpRlt(const QString& rltFolder, const QString& staging)
 {
-    const QString staging = stagingOf(rltBackupFolder);
-    if (!freshFolder(staging))
-        return false;
     bool complete = true;
 
     // Written anew, so that no index of the local copy comes along.
@@ -177,15 +169,12 @@ bool backUpRlt(const QString& rltFolder)
         if (exchange::fileExists(file))
             complete &= copyFile(file, staging + '/' + copy);
     }
-    tt_alle_erstellen(staging);
-    return complete && replaceBackup(staging, rltBackupFolder);
+    complete &= tt_alle_erstellen(staging);
+    return complete;
 }
 
-bool backUpKo(const QString& koFolder)
+bool backUpKo(const QString& koFolder, const QString& staging)
 {
-    const QString staging = stagingOf(koBackupFolder);
-    if (!freshFolder(staging))
-        return false;
     bool complete = true;
     for (const QString& file : exchange::filesIn(koFolder, "_Ext_*.dbf"))
         complete &= copyFile(exchange::inFolder(koFolder, file), staging + '/' + file);
@@ -195,7 +184,38 @@ bool backUpKo(const QString& koFolder)
                 complete = false;
         }
     }
-    return complete && replaceBackup(staging, koBackupFolder);
+    return complete;
+}
+
+/// A backup replaces the tables of the earlier one: whatever else was put into its folder comes
+/// along into the new one.
+bool carryOver(const QString& folder, const QString& staging)
+{
+    bool carried = true;
+    const QDir earlier(QFileInfo(folder).absoluteFilePath());
+    for (QDirIterator files(earlier.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = earlier.relativeFilePath(files.next());
+        if (file.contains('/') || !file.endsWith(".dbf", Qt::CaseInsensitive)) {
+            carried &= exchange::createFolder(QFileInfo(staging + '/' + file).path())
+                       && copyFile(folder + '/' + file, staging + '/' + file);
+        }
+    }
+    return carried;
+}
+
+/// A part of the backup is put together beside its folder and takes the folder's place only when
+/// complete, so that a failure or a crash leaves the earlier backup whole.
+template <typename Copies>
+void backUpPart(const QString& folder, const QString& source, const QString& program, Copies copies)
+{
+    const QString staging = stagingOf(folder);
+    const bool done = freshFolder(staging) && copies(source, staging) && carryOver(folder, staging)
+                      && replaceBackup(staging, folder);
+    exchange::removeFolder(staging);
+    const QString where = QString("-BACKUP im  ..\\%1\\*.dbf  ").arg(folder);
+    info(done ? program + where + "erledigt"
+              : program + where + "NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.");
 }
 
 /// Runs one part of the backup with the knockout refresh paused.
@@ -209,28 +229,31 @@ void withRefreshPaused(QTimer& refreshTimer, std::chrono::seconds period, Part p
         refreshTimer.start(period);
 }
 
-void ak_xcode_erstellen(const QString& folder)
+Status ak_xcode_erstellen(const QString& folder)
 {
     const QString file = folder + "/ak_xCode.dbf";
     if (exchange::fileExists(file))
-        return;
+        return Success();
     dbase::Table table({Field::text("age_group", 20), Field::text("Ak", 9), Field::text("Vorschlag", 4),
                         Field::text("Ak_Filter", 2), Field::text("Geb_Filter", 4)});
     for (const AgeClass& row : ageClasses)
         table.append({QString(row.ageGroup), QString(row.ak), QString(row.vorschlag)});
-    std::ignore = exchange::writeTable(file, table, exchange::Durability::Flushed);
+    return exchange::writeTable(file, table, exchange::Durability::Flushed);
 }
 
 } // namespace
 
-void tt_alle_erstellen(const QString& folder)
+bool tt_alle_erstellen(const QString& folder)
 {
-    ak_xcode_erstellen(folder);
+    if (const Status written = ak_xcode_erstellen(folder); !written) {
+        info(written.failure().message());
+        return false;
+    }
     if (!desktop::askYesNo("TT_ALLE.DBF  erstellen ?", "Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?"))
-        return;
+        return true;
     const Result<dbase::Table> groups = exchange::readTable(folder + "/tt_Ausw.dbf");
     if (!groups)
-        return;
+        return true;
 
     dbase::Table players({Field::text("gruppe", 4), Field::text("name", 20), Field::text("verein", 14),
                           Field::text("bezirk", 5), Field::text("ak", 9), Field::date("geboren"),
@@ -277,11 +300,18 @@ void tt_alle_erstellen(const QString& folder)
         if (found != ageClasses.end())
             players.set(i, u"ak", QString(found->ak));
     }
-    std::ignore =
-        exchange::writeTable(folder + "/Such_Grup_LfdNr.dbf", search, exchange::Durability::Flushed);
-    std::ignore = exchange::writeTable(folder + "/tt_alle.dbf", players, exchange::Durability::Flushed);
+    for (const auto& [file, table] :
+         {std::pair("Such_Grup_LfdNr.dbf", &search), std::pair("tt_alle.dbf", &players)}) {
+        if (const Status written =
+                exchange::writeTable(folder + '/' + file, *table, exchange::Durability::Flushed);
+            !written) {
+            info(written.failure().message());
+            return false;
+        }
+    }
     desktop::showMessage(
         {QMessageBox::Question, "ERLEDIGT !", "'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!"});
+    return true;
 }
 
 void sicherung(const display::SharedState& state, QTimer& refreshTimer)
@@ -295,17 +325,21 @@ void sicherung(const display::SharedState& state, QTimer& refreshTimer)
 
     std::ignore = exchange::createFolder(rltBackupFolder);
     if (exchange::folderExists(state.extern_path)) {
-        withRefreshPaused(refreshTimer, state.spin_value, [&state] {
-            if (backUpRlt(state.extern_path))
-                info("RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt");
-        });
+        withRefreshPaused(refreshTimer, state.spin_value,
+                          [&state] { backUpPart(rltBackupFolder, state.extern_path, "RLT", backUpRlt); });
     }
     std::ignore = exchange::createFolder(koBackupFolder);
     if (exchange::folderExists(state.extern_path_2)) {
-        withRefreshPaused(refreshTimer, state.spin_value, [&state] {
-            if (backUpKo(state.extern_path_2))
-                info("KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt");
-        });
+        withRefreshPaused(refreshTimer, state.spin_value,
+                          [&state] { backUpPart(koBackupFolder, state.extern_path_2, "KO", backUpKo); });
+    }
+}
+
+void recoverBackups()
+{
+    for (const QString& folder : {rltBackupFolder, koBackupFolder}) {
+        exchange::recoverFolder(folder);
+        exchange::removeFolder(stagingOf(folder));
     }
 }
 

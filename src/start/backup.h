@@ -13,13 +13,19 @@ namespace start {
 inline const QString rltBackupFolder = "COPY_RLT";
 inline const QString koBackupFolder = "COPY_KO";
 
-/// Asks first. A backup replaces the earlier one only once all of its copies have succeeded; a
-/// folder that is not set or cannot be reached leaves the earlier backup as it is. The knockout
-/// refresh pauses while its tables are copied.
+/// Asks first. Each part of the backup is put together in a folder of its own beside it,
+/// COPY_RLT_neu or COPY_KO_neu, and replaces the earlier backup as a whole only once all of its
+/// copies have succeeded, so that a failure or a crash leaves the earlier one whole. A folder that
+/// is not set or cannot be reached leaves the earlier backup as it is. The knockout refresh pauses
+/// while its tables are copied.
 void sicherung(const display::SharedState& state, QTimer& refreshTimer);
 
+/// At the start: a backup that a crash interrupted leaves the earlier or the new one in place.
+void recoverBackups();
+
 /// The player list `tt_alle.dbf` and its search table from the groups copied into the folder,
-/// after asking; the age-class table that it needs is written in any case.
-void tt_alle_erstellen(const QString& folder);
+/// after asking; the age-class table that it needs is written in any case. Answers whether every
+/// table that it was to write has been written; a failure is reported.
+[[nodiscard]] bool tt_alle_erstellen(const QString& folder);
 
 } // namespace start

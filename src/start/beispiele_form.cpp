@@ -38,14 +38,46 @@ struct Example {
     QStringList text;
 };
 
+/// A line may end before a path or after it, never at one of its backslashes.
+QString withPathsWhole(QString text)
+{
+    constexpr QChar joiner(0x2060); // WORD JOINER: no break on either side, and nothing to see
+    return text.replace('\\', QString(joiner) + '\\' + joiner);
+}
+
 constexpr QSize drawingSize(320, 200);
 constexpr int pictureSize = 48;
+
+/// A computer's frame, which a test finds by the computer's name.
+class ComputerFrame : public QWidget {
+public:
+    ComputerFrame(QWidget* parent, const Computer& computer) : QWidget(parent)
+    {
+        setObjectName(computer.name);
+        setGeometry(computer.frame);
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(70, 70, 70), 2));
+        painter.setBrush(QColor(232, 238, 246));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        painter.setPen(Qt::black);
+        painter.setFont(desktop::theme::font(8, QFont::Bold));
+        painter.drawText(rect().adjusted(6, 3, -6, 0), Qt::AlignTop | Qt::AlignLeft, objectName());
+    }
+};
 
 class Drawing : public QWidget {
 public:
     Drawing(QWidget* parent, const Example& example) : QWidget(parent), m_example(example)
     {
         setFixedSize(drawingSize);
+        for (const Computer& computer : example.computers)
+            new ComputerFrame(this, computer);
         for (const Device& device : example.devices) {
             auto* picture = new QLabel(this);
             picture->setPixmap(QPixmap(":/graphics/" + device.picture));
@@ -74,15 +106,6 @@ private:
         painter.setPen(QPen(QColor(40, 110, 200), 3, Qt::SolidLine, Qt::RoundCap));
         for (const auto& [from, to] : m_example.lines)
             painter.drawLine(from, to);
-        for (const Computer& computer : m_example.computers) {
-            painter.setPen(QPen(QColor(70, 70, 70), 2));
-            painter.setBrush(QColor(232, 238, 246));
-            painter.drawRoundedRect(computer.frame, 6, 6);
-            painter.setPen(Qt::black);
-            painter.setFont(desktop::theme::font(8, QFont::Bold));
-            painter.drawText(computer.frame.adjusted(6, 3, -6, 0), Qt::AlignTop | Qt::AlignLeft,
-                             computer.name);
-        }
     }
 
     Example m_example;
@@ -115,13 +138,13 @@ QList<Example> examples()
           "Die Tavlora liest die Daten direkt aus 'C:\\Quendrix': als Pfad 'C:\\Quendrix' wählen.",
           "Ein 2. Monitor (oder Fernseher) zeigt weitere Reihen an."}},
         {"Beispiel 2:",
-         {{"Rechner 1", {10, 10, 135, 110}}, {"Rechner 2", {160, 10, 150, 180}}},
-         {at(rlt, {22, 36}), at(ko, {86, 36}), at(display, {172, 36}), at(phone, {244, 36}),
-          at(server, {244, 116}),
+         {{"Rechner 1", {10, 10, 135, 110}}, {"Rechner 2", {155, 10, 160, 180}}},
+         {at(rlt, {22, 36}), at(ko, {86, 36}), at(display, {175, 36}), at(phone, {249, 36}),
+          at(server, {249, 116}),
           monitor(
-              {172, 116}, "2. Monitor erforderlich",
+              {175, 116}, "2. Monitor erforderlich",
               "Eventuell Anschluß eines 2.Monitors: die Tavlora braucht ihn hier für die Hallen-Anzeige.")},
-         {{{145, 65}, {160, 65}}},
+         {{{145, 65}, {155, 65}}},
          wlanTip,
          {"Rechner 1 (RLT- und KO-Programm) gibt seinen Ordner 'C:\\Quendrix' für alle Benutzer lesend frei.",
           "Rechner 2 trägt in der Tavlora und im Handy-Programm den Netzwerkpfad '\\\\Rechner1\\Quendrix' ein.",
@@ -138,10 +161,10 @@ QList<Example> examples()
           "Das RLT-Programm auf Rechner 1 bekommt den Pfad zum Ordner des KO-Programms: '\\\\Rechner2\\Quendrix'.",
           "Die Tavlora auf Rechner 3 trägt als RLT-Pfad '\\\\Rechner1\\Quendrix' und als KO-Pfad '\\\\Rechner2\\Quendrix' ein."}},
         {"Beispiel 4:",
-         {{"Rechner 1", {10, 10, 135, 110}}, {"Rechner 2", {160, 10, 150, 110}}},
-         {at(rlt, {22, 36}), at(ko, {86, 36}), at(phone, {172, 36}), at(server, {244, 36}),
-          at(router, {208, 138})},
-         {{{145, 65}, {160, 65}}, {{232, 120}, {232, 138}}},
+         {{"Rechner 1", {10, 10, 135, 110}}, {"Rechner 2", {155, 10, 160, 110}}},
+         {at(rlt, {22, 36}), at(ko, {86, 36}), at(phone, {175, 36}), at(server, {249, 36}),
+          at(router, {211, 138})},
+         {{{145, 65}, {155, 65}}, {{235, 120}, {235, 138}}},
          wlanTip,
          {"Die Handy-Anzeige wird nur einmal gebraucht, auf einem beliebigen Rechner.",
           "Der 'MiniWebserver' stellt den Unterordner 'TT_Handy_Ergebnisse' des Handy-Programms bereit; der Router wird hier nur für die Handys gebraucht.",
@@ -169,7 +192,7 @@ Beispiele_Form::Beispiele_Form(QWidget* parent)
         column->addWidget(heading);
         auto* row = new QHBoxLayout;
         row->addWidget(new Drawing(page, example), 0, Qt::AlignTop);
-        QLabel* text = desktop::makeLabel(page, {"", example.text.join("\n\n")});
+        QLabel* text = desktop::makeLabel(page, {"", withPathsWhole(example.text.join("\n\n"))});
         text->setWordWrap(true);
         row->addWidget(text, 1, Qt::AlignTop);
         column->addLayout(row);

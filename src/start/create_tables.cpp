@@ -3,6 +3,7 @@
 #include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
+#include "start/backup.h"
 
 #include <span>
 
@@ -18,6 +19,17 @@ void removeSwissScratchTables()
         exchange::removeFile(file);
 }
 
+/// An added number starts as 0 in the records that were there: a strict reader takes a blank one
+/// for no value at all.
+void addField(dbase::Table& table, const dbase::Field& field)
+{
+    table.addField(field);
+    if (field.type == dbase::FieldType::Number) {
+        for (int index = 0; index < table.size(); ++index)
+            table.set(index, field.name, 0);
+    }
+}
+
 /// Older versions knew neither the CH path nor the tournament mode.
 void createOrUpgradeSettings(LocalTableSetup& setup)
 {
@@ -30,7 +42,7 @@ void createOrUpgradeSettings(LocalTableSetup& setup)
     const size_t fieldsBefore = settings->fields().size();
     for (const dbase::Field& field : std::span(fresh.fields()).subspan(firstLaterField)) {
         if (!settings->column(field.name))
-            settings->addField(field);
+            addField(*settings, field);
     }
     if (settings->fields().size() != fieldsBefore)
         setup.save(display::settingsFile, *settings);
@@ -45,7 +57,7 @@ void Create_RLT_Tables(LocalTableSetup& setup)
         // Older versions had one size of table only, and so lacked the last field.
         if (auto table = setup.ensure(file, fresh);
             table && table->fields().size() == fresh.fields().size() - 1) {
-            table->addField(fresh.fields().back());
+            addField(*table, fresh.fields().back());
             setup.save(file, *table);
         }
     }
@@ -72,6 +84,7 @@ void Create_CH_Tables(LocalTableSetup& setup)
 QStringList prepareLocalFiles()
 {
     removeSwissScratchTables();
+    recoverBackups();
 
     LocalTableSetup setup;
     setup.recover(arranger::rowsJournal);

@@ -133,16 +133,49 @@ private slots:
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
-    void withoutTheListItStaysEmpty()
+    /// The KO program is often started after the display is built: the window waits for its tables
+    /// and fills itself at the first poll that finds them.
+    void fillsAtTheFirstPollThatFindsTheTables_data()
     {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("configuredAtOpening");
+        QTest::addColumn<QSize>("empty");
+        QTest::addColumn<QString>("grids");
+        QTest::newRow("one column, nothing there") << 1 << false << QSize(200, 365) << "1-8";
+        QTest::newRow("one column, only the configuration") << 1 << true << QSize(200, 365) << "1-8";
+        QTest::newRow("two columns, nothing there") << 2 << false << QSize(400, 365) << "1-4 5-8";
+        QTest::newRow("two columns, only the configuration") << 2 << true << QSize(400, 4 * 52) << "1-4 5-8";
+        QTest::newRow("three columns, only the configuration")
+            << 3 << true << QSize(600, 3 * 52) << "1-3 4-6 7-8";
+    }
+
+    void fillsAtTheFirstPollThatFindsTheTables()
+    {
+        QFETCH(int, columns);
+        QFETCH(bool, configuredAtOpening);
+        QFETCH(QSize, empty);
         Fixture f;
+        if (configuredAtOpening)
+            f.configure(8, true);
+        TischBelegung& window = f.open(columns);
+        QCOMPARE(window.size(), empty);
+        QVERIFY(!window.board().find("Grid1_1_Text0"));
+
+        fire(window, "Timer1");
+        const QSize configured(200 * columns, occupationRows(8, columns) * 52);
+        QCOMPARE(window.size(), configuredAtOpening ? configured : empty);
+        QCOMPARE(period(window, "Timer1"), 4000);
+
+        // The list alone gives a row per table, the configuration the size it names.
+        f.occupy(8);
+        fire(window, "Timer1");
+        QCOMPARE(window.height(), occupationRows(8, columns) * (configuredAtOpening ? 52 : 34));
+        QTEST(gridsOf(window, columns), "grids");
         f.configure(8, true);
-        const TischBelegung& one = f.open(1);
-        QCOMPARE(one.size(), QSize(200, 365));
-        QCOMPARE(period(one, "Timer1"), 0);
-        const TischBelegung& two = f.open(2);
-        QCOMPARE(two.size(), QSize(400, 4 * 52));
-        QCOMPARE(period(two, "Timer1"), 0);
+        fire(window, "Timer1");
+        QCOMPARE(window.size(), configured);
+        QCOMPARE(window.board().text("Grid1_1_Text3"), "U1");
+        QCOMPARE(period(window, "Timer1"), 4000);
     }
 
     void longNamesStayInTheirCells()

@@ -1,16 +1,20 @@
 #include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/paths.h"
+#include "start/backup.h"
 #include "start/create_tables.h"
 #include "support/faults.h"
 #include "support/groups.h"
+#include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/tables.h"
 #include "webpages/local_tables.h"
 #include "webpages/page_run.h"
 #include "winners/winners_tables.h"
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include <ranges>
 
@@ -28,9 +32,38 @@ struct Save {
     std::function<void()> start;
     /// The files belong together: all of them are of one edition. Else each file is of one.
     bool together = true;
-    /// The ending of the files that the disk fails: those whose failure the save reports.
-    QString reported = "";
+    /// The files that the disk fails: those whose failure the save reports.
+    std::function<bool(const QString& path)> reported = [](const QString&) { return true; };
+    /// The save tries a file once more after a failure; the disk then refuses it again.
+    bool retries = false;
 };
+
+/// The hidden backup of one office program's tables, with the player list.
+Save backupOf(const QString& program, const Sandbox& sandbox)
+{
+    const bool rlt = program == "RLT";
+    putTable(display::groupListCopy, makeTable("Gruppe C4, Gr_Sys N2", {"07|2", "08|2"}));
+    auto boxes = std::make_shared<Boxes>();
+    auto refresh = std::make_shared<QTimer>();
+    return {[=, folder = sandbox.exchangeFolder()](int edition) -> Status {
+                const QString result = edition == 1 ? "AB 3:1" : "AB 0:3";
+                for (const char* file : {"Ext_07.dbf", "Ext_08.dbf", "Ext_Top48_KO.dbf", "_Ext_Zeit.dbf",
+                                         "_Ext_ko_Cfg.dbf", "_Ext_KO_Spi_Langtext.dbf"})
+                    putTable(folder + '/' + file, groupTable(result));
+                display::SharedState state;
+                (rlt ? state.extern_path : state.extern_path_2) = folder;
+                boxes->answers = {QMessageBox::Yes, QMessageBox::Yes};
+                start::sicherung(state, *refresh);
+                const QString done =
+                    QString("INFO:|%1-BACKUP im  ..\\COPY_%1\\*.dbf  erledigt|5000").arg(program);
+                if (!boxes->takeTexts().contains(done))
+                    return Failure{Failure::Kind::Other, "COPY_" + program, "not done"};
+                return Success();
+            },
+            [] { start::prepareLocalFiles(); }, true,
+            // A group list that cannot be written is passed over in silence, and with it the players.
+            [](const QString& path) { return !path.endsWith("/tt_Ausw.dbf"); }, true};
+}
 
 Save saveOf(const QString& name, const Sandbox& sandbox)
 {
@@ -95,8 +128,10 @@ Save saveOf(const QString& name, const Sandbox& sandbox)
                         return Failure{Failure::Kind::Other, "pages", "not all written"};
                     return Success();
                 },
-                [] {}, false, ".html"};
+                [] {}, false, [](const QString& path) { return path.endsWith(".html"); }};
     }
+    if (name.startsWith("Tavlora backup of "))
+        return backupOf(name.section(' ', -1), sandbox);
     qFatal("no save %s", qPrintable(name));
 }
 
@@ -151,8 +186,9 @@ private slots:
     void oldOrNewNeverAMix_data()
     {
         QTest::addColumn<QString>("save");
-        for (const char* save : {"Tavlora settings", "Tavlora rows", "Podiva settings", "Podiva ticks",
-                                 "Webrana settings", "Webrana blocks", "Webrana pages"})
+        for (const char* save :
+             {"Tavlora settings", "Tavlora rows", "Podiva settings", "Podiva ticks", "Webrana settings",
+              "Webrana blocks", "Webrana pages", "Tavlora backup of RLT", "Tavlora backup of KO"})
             QTest::newRow(save) << QString(save);
     }
 
@@ -209,12 +245,16 @@ private slots:
             for (int failAt = 1;; ++failAt) {
                 restore(first);
                 int steps = 0;
+                QString refused;
                 Status saved = Success();
                 {
                     const exchange::DiskOverride disk(
                         [&](DiskStep step, const QString& path) -> std::optional<Failure> {
-                            if (step != failing || !path.endsWith(work.reported) || ++steps != failAt)
+                            if (step != failing || !work.reported(path))
                                 return std::nullopt;
+                            if (!(work.retries && path == refused) && ++steps != failAt)
+                                return std::nullopt;
+                            refused = path;
                             return Failure{Failure::Kind::Other, path,
                                            "Auf dem Datenträger ist kein Platz mehr."};
                         });
@@ -259,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SavingTest)
+GUI_TEST_MAIN(SavingTest)
 #include "saving_test.moc"

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace support;
@@ -42,6 +46,31 @@ struct Backup : Tavlora {
     }
 };
 
+const QString notDone =
+    "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000";
+
+/// The line that a paragraph, wrapped at the width, ends at a backslash or begins with one.
+QString brokenAtABackslash(const QString& paragraph, const QFont& font, int width)
+{
+    constexpr QChar joiner(0x2060);
+    QTextLayout layout(paragraph, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength()).remove(joiner).trimmed();
+    }
+    layout.endLayout();
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith('\\') || lines[i + 1].startsWith('\\'))
+            return lines[i] + " | " + lines[i + 1];
+    }
+    return {};
+}
+
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -56,6 +85,10 @@ private slots:
     void copiesBothProgramsAndListsThePlayers()
     {
         Backup backup;
+        // An earlier backup's tables go, whatever the case of their ending; other files stay.
+        for (const char* file :
+             {"COPY_RLT/Alt.DBF", "COPY_RLT/07.dbf", "COPY_KO/Notiz.txt", "COPY_KO/alt/x.dbf"})
+            putFile(file, "von früher");
         backup.run({QMessageBox::Yes, QMessageBox::Yes});
         QCOMPARE(
             backup.boxes.takeTexts(),
@@ -69,8 +102,11 @@ private slots:
         QCOMPARE(filesIn("COPY_RLT"), QStringList({"07.DBF", "ak_xCode.dbf", "Such_Grup_LfdNr.dbf",
                                                    "Top48.DBF", "tt_alle.dbf", "tt_Ausw.dbf"}));
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
-        QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+        QCOMPARE(filesIn("COPY_KO"),
+                 QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "Notiz.txt", "zeit.dbf"}));
         QCOMPARE(fileBytes("COPY_KO/zeit.dbf"), "_Ext_Zeit.dbf");
+        QCOMPARE(fileBytes("COPY_KO/Notiz.txt"), "von früher");
+        QCOMPARE(fileBytes("COPY_KO/alt/x.dbf"), "von früher");
 
         // Emma, who sat out the first round, is taken from the second, and nobody twice.
         QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf"),
@@ -100,9 +136,57 @@ private slots:
         backup.restart();
         backup.run({QMessageBox::Yes});
         const QStringList shown = backup.boxes.takeTexts();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.last(), notDone);
         QCOMPARE(filesIn("COPY_RLT"), earlier);
         QCOMPARE(filesIn("COPY_KO"), QStringList({"_Ext_KO_Spi_Langtext.dbf", "ko_Disz.dbf", "zeit.dbf"}));
+    }
+
+    /// A program holds a file of the earlier backup, so that the file cannot be removed. The new
+    /// backup takes the earlier one's place all the same, whole, and the earlier one waits aside
+    /// until it can go; while it waits, a further backup leaves the one in place whole.
+    void aFileOfTheEarlierBackupThatCannotBeRemoved()
+    {
+        Backup backup;
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QStringList files = filesIn("COPY_RLT");
+        const auto hold = [](const QString& how, const QString& file) {
+            return QFile::exists(file) && QProcess::execute("chattr", {how, file}) == 0;
+        };
+        if (!hold("+i", "COPY_RLT/tt_alle.dbf"))
+            QSKIP("needs chattr, as root, on a file system that has it");
+        const auto release = [&hold] {
+            for (const char* file : {"COPY_RLT/tt_alle.dbf", "COPY_RLT_alt/tt_alle.dbf"})
+                hold("-i", file);
+        };
+        const auto releaseInAnyCase = qScopeGuard(release);
+
+        const auto backUpAnotherResult = [&backup](const QString& result) {
+            dbase::Table group = groupOfFive();
+            group.set(0, u"Name_a", "Anna " + result);
+            putTable(backup.sandbox.exchangeFile("Ext_07.dbf"), group);
+            backup.run({QMessageBox::Yes, QMessageBox::Yes});
+            return backup.boxes.takeTexts();
+        };
+        QVERIFY(
+            backUpAnotherResult("30").contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000"));
+        QCOMPARE(filesIn("COPY_RLT"), files);
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf")).size(), 5);
+        const QByteArray second = fileBytes("COPY_RLT/07.DBF");
+
+        const QStringList shown = backUpAnotherResult("31");
+        QVERIFY(shown.contains(notDone));
+        QCOMPARE(filesIn("COPY_RLT"), files);
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), second);
+        QVERIFY(!QFileInfo::exists("COPY_RLT_neu"));
+
+        // Once the file is free, the next start removes what waited aside.
+        release();
+        start::prepareLocalFiles();
+        QCOMPARE(QDir(".").entryList({"COPY_*"}, QDir::Dirs), QStringList({"COPY_KO", "COPY_RLT"}));
+        QCOMPARE(filesIn("COPY_RLT"), files);
     }
 
     void theKnockoutRefreshPausesOnlyWhileItRan()
@@ -137,6 +221,45 @@ private slots:
         });
         click(*tavlora.window, "Cmd_Beispiele");
         QCOMPARE(headings, QStringList({"Beispiel 1:", "Beispiel 2:", "Beispiel 3:", "Beispiel 4:"}));
+    }
+
+    /// A caption stands clear of the frame of its computer, and a network path is never broken at
+    /// one of its backslashes, however narrow its column.
+    void theExamplesKeepCaptionsInTheirFramesAndPathsWhole()
+    {
+        Tavlora tavlora;
+        int captions = 0;
+        int paths = 0;
+        whenDialogOpens("BEISPIELE_FORM", [&](QDialog& examples) {
+            for (const QLabel* label : examples.findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                const QRect text =
+                    label->fontMetrics()
+                        .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                                      label->text())
+                        .translated(label->pos());
+                for (const QWidget* frame : label->parentWidget()->findChildren<QWidget*>(
+                         QRegularExpression("^Rechner \\d$"), Qt::FindDirectChildrenOnly)) {
+                    if (!frame->geometry().intersects(label->geometry()))
+                        continue;
+                    ++captions;
+                    QVERIFY2(frame->geometry().adjusted(4, 4, -4, -4).contains(text),
+                             qPrintable(label->text() + " touches the frame of " + frame->objectName()));
+                }
+                if (label->text().contains('\\'))
+                    ++paths;
+                for (const QString& paragraph : label->text().split('\n')) {
+                    for (int width = 120; width <= 420; width += 10) {
+                        const QString broken = brokenAtABackslash(paragraph, label->font(), width);
+                        QVERIFY2(broken.isEmpty(), qPrintable(QString("%1 at %2").arg(broken).arg(width)));
+                    }
+                }
+            }
+        });
+        click(*tavlora.window, "Cmd_Beispiele");
+        QCOMPARE(captions, 17);
+        QCOMPARE(paths, 3);
     }
 };
 

@@ -46,8 +46,9 @@ private slots:
         QVERIFY(notes[0].startsWith("CH_Reihe5.dbf"));
         QVERIFY(
             layoutOf(tableAt("Tab_Ext_Cfg.dbf")).endsWith("EXT_PFAD_2 C200, EXT_PFAD_3 C200, CH_TURNIER N1"));
-        QCOMPARE(recordsOf(tableAt("Tab_Ext_Cfg.dbf")), QStringList{"rlt|800x600|Reihe_2|ko||"});
-        QCOMPARE(recordsOf(tableAt("Tab_Reihe3.dbf")), QStringList({"Ext_01|4|1|", "Ext_02|6|1|"}));
+        // An added number starts as 0, not blank, which a strict reader takes for no value.
+        QCOMPARE(recordsOf(tableAt("Tab_Ext_Cfg.dbf")), QStringList{"rlt|800x600|Reihe_2|ko||0"});
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe3.dbf")), QStringList({"Ext_01|4|1|0", "Ext_02|6|1|0"}));
         QCOMPARE(layoutOf(tableAt("KO_Reihe1.dbf")), "OTHER C1");
     }
 };

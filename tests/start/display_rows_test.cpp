@@ -1,5 +1,7 @@
+#include "brackets/ko_feld.h"
 #include "desktop/column_list.h"
 #include "support/boards.h"
+#include "support/draws.h"
 #include "support/groups.h"
 #include "support/tables.h"
 #include "tavlora.h"
@@ -133,6 +135,36 @@ private slots:
         const QList<int> before = topsOf(tavlora);
         fire(*tavlora.window, "Timer1");
         QCOMPARE(topsOf(tavlora), before);
+    }
+
+    /// However often the display is built, a bracket shows what the draw table says, as after a
+    /// fresh start: a 64 field whose round of 16 has a winner gives way to its second round.
+    void everyBuildDrawsTheBracketsAsTheDrawTableSays()
+    {
+        Tavlora tavlora;
+        putTable(tavlora.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C20, Feld N2, akt L1", {"E_A|Herren A|64|T"}));
+        support::DrawBuilder draw("E_A", 64);
+        draw[1].spi = draw[4].gew = "Ada";
+        putTable(tavlora.sandbox.exchangeFile("_Ext_Zeit.dbf"), draw.table());
+        const auto fieldShown = [&tavlora] {
+            const auto brackets = tavlora.window->hall().displays.all<brackets::KoFeld>();
+            return brackets.size() == 1 ? brackets.first()->ausschn() : 0;
+        };
+
+        for (const bool first : {true, false}) {
+            whenDialogOpens("Form__Anzeiger", [first](QDialog& arranger) {
+                if (first)
+                    click(arranger, "CmdAddall2");
+                click(arranger, "Cmd_Anzeigen");
+            });
+            click(*tavlora.window, "Cmd_Tab_Wahl");
+            QCOMPARE(tavlora.displays(), QStringList({"FORM__KO_1"}));
+            QCOMPARE(fieldShown(), 64);
+            fire(*tavlora.window, "Timer_Refresh");
+            QCOMPARE(fieldShown(), 32);
+            QCOMPARE(tavlora.displays(), QStringList({"FORM__KO_1"}));
+        }
     }
 
     void theArrangerNeedsAFolderThatExists()
