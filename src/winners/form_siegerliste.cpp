@@ -508,8 +508,10 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
         m_knockoutView->show();
         // The filter switch may have changed while the place lists were shown.
         applyFilter();
-        if (emptyOldWinners())
+        if (emptyOldWinners()) {
             m_knockoutModel->setList({});
+            m_knockout.forgetTicks();
+        }
         aktualisieren();
         return;
     }

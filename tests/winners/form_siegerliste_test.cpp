@@ -164,6 +164,34 @@ private slots:
         QVERIFY(!podiva.window->winners()[0].places[0].done);
     }
 
+    void ticksOfADisciplineMissingForARebuildComeBack()
+    {
+        Podiva podiva;
+        const QStringList both{"HE|Herren Einzel|8|T|F", "DE|Damen Einzel|0|T|F"};
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        podiva.start();
+        podiva.tick("Grid1", 0, 1);
+        podiva.tick("Grid1", 3, 1);
+
+        // The office rewrites its list and, for one refresh, lacks the men's singles.
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, {"DE|Damen Einzel|0|T|F"});
+        fire(*podiva.window, "Timer1");
+        QCOMPARE(podiva.window->winners().size(), size_t(1));
+        QCOMPARE(podiva.window->winners()[0].code, "DE");
+
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        fire(*podiva.window, "Timer1");
+        const auto ticks = [&podiva](int discipline) {
+            QList<bool> done;
+            for (const Place& place : podiva.window->winners()[discipline].places)
+                done << place.done;
+            return done;
+        };
+        QCOMPARE(ticks(0), QList<bool>({true, false, false, true}));
+        QCOMPARE(ticks(1), QList<bool>({false, false, false, false}));
+        QCOMPARE(tableAt("Siegerliste.dbf")[0].flag(tableAt("Siegerliste.dbf").column(u"erl_4")), true);
+    }
+
     void longNamesOfTheKnockoutProgram()
     {
         Podiva podiva;
