@@ -1,4 +1,5 @@
 #include "desktop/placement.h"
+#include "exchange/files.h"
 #include "exchange/retry.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -102,17 +103,8 @@ private slots:
         QVERIFY(podiva.boxes.takeTexts().first().startsWith("|alte KO-Version od. Teiln."));
         QVERIFY(!QFile::exists(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")));
 
-        // This export does not create the folder.
-        podiva.boxes.answers = {QMessageBox::Yes};
-        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
-                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
-        QCOMPARE(
-            podiva.boxes.takeTexts().last(),
-            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
-            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
-            "Vorgang wiederhohlen.|0");
-        QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
-
+        // The folder is created where this computer has none of its own.
+        QVERIFY(!QFileInfo::exists(podiva.sandbox.path("home/Quendrix")));
         podiva.boxes.answers = {QMessageBox::Yes};
         podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
                       [&] { click(*podiva.window, "Cmd_Excel_2"); });
@@ -126,6 +118,51 @@ private slots:
         QCOMPARE(
             podiva.boxes.takeTexts().last(),
             "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000");
+        QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+    }
+
+    void aFileThatCannotBeWrittenSaysWhy_data()
+    {
+        QTest::addColumn<QString>("blocking");
+        QTest::addColumn<int>("failingStep");
+        QTest::addColumn<QString>("box");
+        const QString heldOpen =
+            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
+            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+            "Vorgang wiederhohlen.|0";
+        QTest::newRow("a file where the folder belongs")
+            << "file" << -1 << "Datei Fehler|C:\\Quendrix: Der Ordner konnte nicht angelegt werden.|0";
+        QTest::newRow("the disk is full")
+            << "" << int(exchange::DiskStep::Write)
+            << "Datei Fehler|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv: Auf dem Datenträger ist "
+               "kein Platz mehr.|0";
+        QTest::newRow("the word processor holds it") << "" << int(exchange::DiskStep::Replace) << heldOpen;
+    }
+
+    void aFileThatCannotBeWrittenSaysWhy()
+    {
+        QFETCH(QString, blocking);
+        QFETCH(int, failingStep);
+        QFETCH(QString, box);
+        Podiva podiva({discipline("Herren", "HE", false, 1)});
+        const QString file = podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv");
+        if (blocking == "file")
+            putFile(podiva.sandbox.path("home/Quendrix"), "");
+        else
+            putFile(file, "vorher");
+        const exchange::DiskOverride disk(
+            [failingStep](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                if (int(step) != failingStep)
+                    return std::nullopt;
+                return step == exchange::DiskStep::Write
+                           ? Failure{Failure::Kind::Other, path, "Auf dem Datenträger ist kein Platz mehr."}
+                           : Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht ersetzt werden."};
+            });
+        podiva.choose("2. Testdaten f. Urkunden Justierung (csv)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QCOMPARE(podiva.boxes.takeTexts(), QStringList{box});
+        if (blocking.isEmpty())
+            QCOMPARE(fileBytes(file), QByteArray("vorher"));
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
     }
 
