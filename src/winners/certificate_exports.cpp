@@ -103,9 +103,11 @@ void exportKnockout(const ExportSource& source)
         rows = knockoutTestRows();
     } else {
         if (!source.knockoutLongNames
-            && !desktop::askYesNo("", "alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n"
-                                      "(Click-Daten ab KO-Version 4.0.2)\n\n"
-                                      "Mit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?"))
+            && !desktop::askYesNo("",
+                                  "alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n"
+                                  "(Click-Daten ab KO-Version 4.0.2)\n\n"
+                                  "Mit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?",
+                                  QMessageBox::Critical))
             return;
         const WinnersList disciplines = exportedDisciplines(source);
         if (disciplines.empty())

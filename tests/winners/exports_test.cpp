@@ -100,7 +100,11 @@ private slots:
         // The names are not the long ones: the operator is asked, and says no first.
         podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
                       [&] { click(*podiva.window, "Cmd_Excel_2"); });
-        QVERIFY(podiva.boxes.takeTexts().first().startsWith("|alte KO-Version od. Teiln."));
+        QCOMPARE(
+            podiva.boxes.takeTexts(),
+            QStringList{
+                "|alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n(Click-Daten ab "
+                "KO-Version 4.0.2)\n\nMit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?|0|stop"});
         QVERIFY(!QFile::exists(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")));
 
         // The folder is created where this computer has none of its own.
@@ -117,7 +121,7 @@ private slots:
                 "\r\nDoppel Herren;1.;P. Partner1 / V. Spieler1;SV / TTC"));
         QCOMPARE(
             podiva.boxes.takeTexts().last(),
-            "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000");
+            "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000|none");
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
     }
 
@@ -129,13 +133,13 @@ private slots:
         const QString heldOpen =
             "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
             "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
-            "Vorgang wiederhohlen.|0";
+            "Vorgang wiederhohlen.|0|stop";
         QTest::newRow("a file where the folder belongs")
-            << "file" << -1 << "Datei Fehler|C:\\Quendrix: Der Ordner konnte nicht angelegt werden.|0";
+            << "file" << -1 << "Datei Fehler|C:\\Quendrix: Der Ordner konnte nicht angelegt werden.|0|stop";
         QTest::newRow("the disk is full")
             << "" << int(exchange::DiskStep::Write)
             << "Datei Fehler|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv: Auf dem Datenträger ist "
-               "kein Platz mehr.|0";
+               "kein Platz mehr.|0|stop";
         QTest::newRow("the word processor holds it") << "" << int(exchange::DiskStep::Replace) << heldOpen;
     }
 
@@ -177,7 +181,7 @@ private slots:
         QCOMPARE(
             podiva.boxes.takeTexts(),
             QStringList{
-                "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000"});
+                "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000|none"});
     }
 
     void spreadsheetListOpensInTheSpreadsheetProgram()
