@@ -151,6 +151,7 @@ Form_Siegerliste::Form_Siegerliste()
         }
     }
     emptyOldWinners();
+    removeEarlierSpreadsheetLists();
     m_knockoutModel->setList(loadWinners());
     aktualisieren();
 }

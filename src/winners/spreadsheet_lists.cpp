@@ -13,6 +13,8 @@
 namespace winners {
 namespace {
 
+const QString listPattern = "Podiva_Liste_XXXXXX.xlsx";
+
 /// The name as the lists have always had it.
 const QString titleFont = "Ariel";
 constexpr int titlePoints = 16;
@@ -189,7 +191,8 @@ void writeSpreadsheetList(const ExportSource& source)
         sheet = knockoutSheet(chosen, doubles);
     }
 
-    QTemporaryFile file(QDir::temp().filePath("Podiva_Liste_XXXXXX.xlsx"));
+    QDir().mkpath(spreadsheetListFolder());
+    QTemporaryFile file(QDir(spreadsheetListFolder()).filePath(listPattern));
     file.setAutoRemove(false);
     Status written = file.open()
                          ? Status(Success())
@@ -202,6 +205,18 @@ void writeSpreadsheetList(const ExportSource& source)
                           "Das Tabellenprogramm konnte nicht gestartet werden."};
     if (!written)
         desktop::showFailure(written.failure());
+}
+
+QString spreadsheetListFolder()
+{
+    return QDir::temp().filePath("Podiva_Listen");
+}
+
+void removeEarlierSpreadsheetLists()
+{
+    QDir folder(spreadsheetListFolder());
+    for (const QString& list : folder.entryList({"Podiva_Liste_*.xlsx"}, QDir::Files))
+        folder.remove(list);
 }
 
 } // namespace winners

@@ -186,14 +186,26 @@ private slots:
 
     void spreadsheetListOpensInTheSpreadsheetProgram()
     {
+        // Lists of an earlier run wait in Podiva's own folder; the new run clears them away.
+        const QString folder = QDir::temp().filePath("Podiva_Listen");
+        const QString earlier = folder + "/Podiva_Liste_gestern.xlsx";
+        putFile(earlier, "PK");
         Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Doppel", "HD", true, 4)});
-        podiva.choose("Doppel-Diszipline (in Excel eintragen)",
-                      [&] { click(*podiva.window, "Cmd_Excel_1"); });
-        QCOMPARE(podiva.opened.files.size(), 1);
-        QVERIFY(podiva.opened.files[0].endsWith(".xlsx"));
-        QVERIFY(fileBytes(podiva.opened.files[0]).startsWith("PK"));
-        QFile::remove(podiva.opened.files[0]);
+        QVERIFY(!QFile::exists(earlier));
+
+        for (const QString& entry :
+             QStringList{"Doppel-Diszipline (in Excel eintragen)", "Einzel-Diszipline (in Excel eintragen)"})
+            podiva.choose(entry, [&] { click(*podiva.window, "Cmd_Excel_1"); });
+        QCOMPARE(podiva.opened.files.size(), 2);
+        for (const QString& list : podiva.opened.files) {
+            QCOMPARE(QFileInfo(list).absolutePath(), QFileInfo(folder).absoluteFilePath());
+            QVERIFY(list.endsWith(".xlsx"));
+            QVERIFY(fileBytes(list).startsWith("PK"));
+        }
+        QVERIFY(podiva.opened.files[0] != podiva.opened.files[1]);
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+        for (const QString& list : podiva.opened.files)
+            QFile::remove(list);
     }
 
     void printPreview()
