@@ -11,12 +11,16 @@ std::optional<QString> askForTableFolder(QWidget* parent, const QString& current
 {
     const QString start =
         exchange::folderExists(currentFolder) ? exchange::nativePath(currentFolder) : QString();
-    const QString file =
-        QFileDialog::getOpenFileName(parent, "Pfadsuche: Ext_...", start, "dBASE-Tabellen (*.dbf *.DBF)",
-                                     nullptr, QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
-    if (file.isEmpty())
+    const QString hint = "Pfadsuche: Ext_...";
+    QFileDialog dialog(parent, hint, start, "dBASE-Tabellen (*.dbf *.DBF)");
+    dialog.setObjectName("Pfadsuche");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+    // The operator looks for any of the office's tables: the hint stands where the name is typed.
+    dialog.setLabelText(QFileDialog::FileName, hint);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(file.section('/', 0, -2));
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst().section('/', 0, -2));
 }
 
 Message wrongFolderMessage(const QString& program)
