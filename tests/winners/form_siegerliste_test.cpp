@@ -190,6 +190,21 @@ private slots:
         QCOMPARE(ticks(0), QList<bool>({true, false, false, true}));
         QCOMPARE(ticks(1), QList<bool>({false, false, false, false}));
         QCOMPARE(tableAt("Siegerliste.dbf")[0].flag(tableAt("Siegerliste.dbf").column(u"erl_4")), true);
+
+        // Missing once more, in a table of an earlier day, which leaving a final round empties:
+        // the waiting ticks go with it.
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, {"DE|Damen Einzel|0|T|F"});
+        fire(*podiva.window, "Timer1");
+        backdate("Siegerliste.dbf", 2);
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_KO.dbf"), makeTable("D_1 C1"));
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_Spi.dbf"), makeTable("LfdNr N3"));
+        fire(*podiva.window, "Timer2");
+        click(*podiva.window, "Check_Top48");
+        click(*podiva.window, "Check_Top48");
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        fire(*podiva.window, "Timer1");
+        QCOMPARE(podiva.window->winners().size(), size_t(2));
+        QCOMPARE(ticks(0), QList<bool>({false, false, false, false}));
     }
 
     void longNamesOfTheKnockoutProgram()
