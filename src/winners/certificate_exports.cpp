@@ -32,9 +32,9 @@ void note(const QString& text, std::chrono::milliseconds timeout)
     desktop::showMessage({QMessageBox::NoIcon, "", text, timeout});
 }
 
-/// Writes one of the files into C:\Quendrix, which is created on a computer that has none of its
-/// own, over an earlier file. A file that another program holds open gets `heldOpen`; any other
-/// failure, such as a full disk, is named as it is. Answers whether the file was written.
+/// Writes one of the files into C:\Quendrix over an earlier one, and creates the folder on a
+/// computer that has none of its own. A file that another program holds open gets `heldOpen`; any
+/// other failure, such as a full disk, is named as it is. Answers whether the file was written.
 bool saveLocally(const QString& name, const QByteArray& bytes, const desktop::Message& heldOpen)
 {
     if (const Status folder = exchange::createFolder(exchange::localExchangeFolder); !folder) {

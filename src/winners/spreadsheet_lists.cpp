@@ -13,7 +13,8 @@
 namespace winners {
 namespace {
 
-const QString listPattern = "Podiva_Liste_XXXXXX.xlsx";
+/// Each list gets a name of its own: the spreadsheet program may still hold the one before.
+const QString listPrefix = "Podiva_Liste_";
 
 /// The name as the lists have always had it.
 const QString titleFont = "Ariel";
@@ -192,7 +193,7 @@ void writeSpreadsheetList(const ExportSource& source)
     }
 
     QDir().mkpath(spreadsheetListFolder());
-    QTemporaryFile file(QDir(spreadsheetListFolder()).filePath(listPattern));
+    QTemporaryFile file(QDir(spreadsheetListFolder()).filePath(listPrefix + "XXXXXX.xlsx"));
     file.setAutoRemove(false);
     Status written = file.open()
                          ? Status(Success())
@@ -215,7 +216,7 @@ QString spreadsheetListFolder()
 void removeEarlierSpreadsheetLists()
 {
     QDir folder(spreadsheetListFolder());
-    for (const QString& list : folder.entryList({"Podiva_Liste_*.xlsx"}, QDir::Files))
+    for (const QString& list : folder.entryList({listPrefix + "*.xlsx"}, QDir::Files))
         folder.remove(list);
 }
 
