@@ -304,6 +304,16 @@ private slots:
         QCOMPARE(period(*podiva.window, "Timer3"), shownFor);
         fire(*podiva.window, "Timer3");
         QVERIFY(!podiva.panelShown(panel));
+
+        // A click on a line hides the panel at once; the fourth line of the missing files is a note.
+        fire(*podiva.window, "Timer1");
+        QVERIFY(podiva.panelShown(panel));
+        if (panel == "Cont_Mdg3") {
+            QTest::mouseClick(&child(child(*podiva.window, panel), "Label4"), Qt::LeftButton);
+            QVERIFY(podiva.panelShown(panel));
+        }
+        QTest::mouseClick(&child(child(*podiva.window, panel), "Label1"), Qt::LeftButton);
+        QVERIFY(!podiva.panelShown(panel));
     }
 
     void staleDataOncePerRun()
