@@ -28,10 +28,9 @@ void showFailure(const Failure& failure)
     showMessage({.icon = QMessageBox::Critical, .title = "Datei Fehler", .text = failure.message()});
 }
 
-bool askYesNo(const QString& title, const QString& text)
+bool askYesNo(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
-    return runBox({QMessageBox::Question, title, text}, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return runBox({icon, title, text}, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace desktop

@@ -25,6 +25,6 @@ void showMessage(const Message& message);
 void showFailure(const Failure& failure);
 
 /// Anything but "Ja" is a no.
-bool askYesNo(const QString& title, const QString& text);
+bool askYesNo(const QString& title, const QString& text, QMessageBox::Icon icon = QMessageBox::Question);
 
 } // namespace desktop

@@ -4,19 +4,37 @@
 #include "exchange/paths.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace desktop {
+namespace {
+
+/// Room for the office's table names with their size, kind and date, on a laptop's screen.
+constexpr QSize pathDialogSize(860, 500);
+
+} // namespace
 
 std::optional<QString> askForTableFolder(QWidget* parent, const QString& currentFolder)
 {
     const QString start =
         exchange::folderExists(currentFolder) ? exchange::nativePath(currentFolder) : QString();
-    const QString file =
-        QFileDialog::getOpenFileName(parent, "Pfadsuche: Ext_...", start, "dBASE-Tabellen (*.dbf *.DBF)",
-                                     nullptr, QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
-    if (file.isEmpty())
+    const QString hint = "Pfadsuche: Ext_...";
+    QFileDialog dialog(parent, hint, start, "dBASE-Tabellen (*.dbf *.DBF)");
+    dialog.setObjectName("Pfadsuche");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+    // The operator looks for any of the office's tables: the hint stands where the name is typed.
+    dialog.setLabelText(QFileDialog::FileName, hint);
+    dialog.resize(pathDialogSize);
+    // Qt's own dialog gives its detail columns a fixed width, which cuts size, kind and date short.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(file.section('/', 0, -2));
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst().section('/', 0, -2));
 }
 
 Message wrongFolderMessage(const QString& program)

@@ -32,16 +32,31 @@ void note(const QString& text, std::chrono::milliseconds timeout)
     desktop::showMessage({QMessageBox::NoIcon, "", text, timeout});
 }
 
-/// Writes the file over an earlier one; false, after the message, when it is held open.
+/// Writes one of the files into C:\Quendrix over an earlier one, and creates the folder on a
+/// computer that has none of its own. A file that another program holds open gets `heldOpen`; any
+/// other failure, such as a full disk, is named as it is. Answers whether the file was written.
+bool saveLocally(const QString& name, const QByteArray& bytes, const desktop::Message& heldOpen)
+{
+    if (const Status folder = exchange::createFolder(exchange::localExchangeFolder); !folder) {
+        desktop::showFailure(folder.failure());
+        return false;
+    }
+    const Status saved = exchange::replaceFile(localFile(name), bytes, exchange::Durability::Flushed);
+    if (!saved && saved.failure().kind == Failure::Kind::Denied)
+        desktop::showMessage(heldOpen);
+    else if (!saved)
+        desktop::showFailure(saved.failure());
+    return bool(saved);
+}
+
 bool writeMergeFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = localFile(name);
-    if (exchange::replaceFile(path, bytes, exchange::Durability::Flushed))
-        return true;
-    stop(path
-         + "\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
-           "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. Vorgang wiederhohlen.");
-    return false;
+    return saveLocally(name, bytes,
+                       {QMessageBox::Critical, "",
+                        localFile(name)
+                            + "\nist schon geöffnet !!  Kann somit nicht überschrieben werden.\n\n"
+                              "Vermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. Vorgang "
+                              "wiederhohlen."});
 }
 
 void exportPlaces(const ExportSource& source)
@@ -88,9 +103,11 @@ void exportKnockout(const ExportSource& source)
         rows = knockoutTestRows();
     } else {
         if (!source.knockoutLongNames
-            && !desktop::askYesNo("", "alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n"
-                                      "(Click-Daten ab KO-Version 4.0.2)\n\n"
-                                      "Mit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?"))
+            && !desktop::askYesNo("",
+                                  "alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n"
+                                  "(Click-Daten ab KO-Version 4.0.2)\n\n"
+                                  "Mit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?",
+                                  QMessageBox::Critical))
             return;
         const WinnersList disciplines = exportedDisciplines(source);
         if (disciplines.empty())
@@ -106,17 +123,17 @@ void exportKnockout(const ExportSource& source)
 /// Writes, then opens the file; the message when either fails.
 bool saveAndOpen(const QString& name, const QByteArray& bytes)
 {
-    const QString path = localFile(name);
-    const bool done = exchange::createFolder(exchange::localExchangeFolder)
-                      && exchange::replaceFile(path, bytes, exchange::Durability::Flushed)
-                      && desktop::openFile(path);
-    if (!done)
-        desktop::showMessage({QMessageBox::Critical, "",
-                              "Datei wird zur Zeit bereits verwendet.\n"
-                              "Überschreiben (speichern) der Datei nicht möglich,\n"
-                              "(Wenn alte Datei geschlossen, Vorgang wiederhohlen !)",
-                              5500ms});
-    return done;
+    const desktop::Message inUse{QMessageBox::Critical, "",
+                                 "Datei wird zur Zeit bereits verwendet.\n"
+                                 "Überschreiben (speichern) der Datei nicht möglich,\n"
+                                 "(Wenn alte Datei geschlossen, Vorgang wiederhohlen !)",
+                                 5500ms};
+    if (!saveLocally(name, bytes, inUse))
+        return false;
+    if (desktop::openFile(localFile(name)))
+        return true;
+    desktop::showMessage(inUse);
+    return false;
 }
 
 } // namespace

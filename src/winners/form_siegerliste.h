@@ -8,7 +8,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
-class QTableView;
 class QTimer;
 
 namespace desktop {
@@ -17,12 +16,15 @@ class Lamp;
 
 namespace winners {
 
-class KnockoutModel;
-class PlaceListModel;
+class FinalRoundLists;
+class KnockoutMode;
+class MessagePanels;
 
 /// Podiva's one window: the knockout list with places 1 to 4 of every discipline or, in one of four
 /// final-round modes, the men's and the women's place list side by side. It polls the exchange folder
-/// every 10 s after the end of the previous refresh, and the program ends when it closes.
+/// every 10 s after the end of the previous refresh, and the program ends when it closes. The two
+/// kinds of mode and the message panels are parts of their own, which the window wires to its
+/// controls and timers.
 class Form_Siegerliste : public QWidget {
     Q_OBJECT
 
@@ -37,13 +39,10 @@ public:
 
 private:
     void addControls();
-    QWidget* makeKnockoutList();
-    QWidget* makePlaceLists();
     QLayout* makeButtonRow();
     QLayout* makePathAndModeRow();
     QLayout* makeFilterRow();
     QLayout* makeCommandRow();
-    void makePanels();
 
     /// The refresh of the active mode.
     void refresh();
@@ -51,8 +50,6 @@ private:
     void plaetze(FinalRound round);
     void startRefresh();
     void endRefresh(std::chrono::milliseconds next = std::chrono::milliseconds(10000));
-    void showPanels(const Panels& panels);
-    void hidePanels();
 
     void switchMode(FinalRound round, bool on);
     /// After a refresh: the boxes of the modes whose tables have appeared.
@@ -60,10 +57,6 @@ private:
     void choosePath();
     void showPath();
     void applyFilter();
-    void onKnockoutTicked();
-    void onPlaceTicked();
-    /// Tells the operator when the place lists cannot be saved.
-    bool saveLists();
 
     void exportMailMerge();
     void exportSpreadsheetFiles();
@@ -73,28 +66,15 @@ private:
     void showHelp();
     void quit();
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     QString m_folder;
     std::optional<FinalRound> m_mode;
-    bool m_changed = true; ///< the knockout list waits to be rebuilt
-    /// The list in memory is newer than its table: the last save failed.
-    bool m_winnersUnsaved = false;
-    bool m_placesUnsaved = false;
     RunNotes m_notes;
-    KnockoutData m_knockout;
-    FinalRoundData m_finals;
 
-    KnockoutModel* m_knockoutModel;
-    PlaceListModel* m_menModel;
-    PlaceListModel* m_womenModel;
-    QTableView* m_knockoutView = nullptr;
-    QTableView* m_menView = nullptr;
-    QWidget* m_placeLists = nullptr;
-    QLabel* m_placeNote = nullptr;
-    QLabel* m_menTitle = nullptr;
-    QLabel* m_womenTitle = nullptr;
+    KnockoutMode* m_knockout = nullptr;
+    FinalRoundLists* m_placeLists = nullptr;
+    MessagePanels* m_panels = nullptr;
     QLabel* m_thirdPlaceNote = nullptr;
     QCheckBox* m_filterSwitch = nullptr;
     QButtonGroup* m_filterOption = nullptr;
@@ -102,11 +82,9 @@ private:
     std::map<FinalRound, QCheckBox*> m_modeBoxes;
     desktop::Lamp* m_lamp = nullptr;
     desktop::Lamp* m_refreshOffLamp = nullptr;
-    std::map<PanelId, QWidget*> m_panels;
     ListFilter m_knockoutFilter = ListFilter::WithPlaces;
     QTimer* m_refreshTimer;
     QTimer* m_lampTimer;
-    QTimer* m_panelTimer;
 };
 
 } // namespace winners

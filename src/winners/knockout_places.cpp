@@ -193,13 +193,23 @@ bool addLongNames(WinnersList& list, const std::vector<LongName>& longNames)
     return found;
 }
 
-void carryTicks(WinnersList& rebuilt, const WinnersList& former)
+WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former)
 {
     for (DisciplinePlaces& discipline : rebuilt) {
         const auto saved = std::ranges::find(former, discipline.code, &DisciplinePlaces::code);
         for (int place = 0; place < placesShown; ++place)
             discipline.places[place].done = saved != former.end() && saved->places[place].done;
     }
+    const auto hasCode = [](const WinnersList& list, const QString& code) {
+        return std::ranges::find(list, code, &DisciplinePlaces::code) != list.end();
+    };
+    WinnersList unplaced;
+    for (const DisciplinePlaces& discipline : former) {
+        if (std::ranges::any_of(discipline.places, &Place::done) && !hasCode(rebuilt, discipline.code)
+            && !hasCode(unplaced, discipline.code))
+            unplaced.push_back(discipline);
+    }
+    return unplaced;
 }
 
 } // namespace winners

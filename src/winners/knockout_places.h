@@ -100,7 +100,9 @@ WinnersList knockoutPlaces(const std::vector<exchange::DisciplineEntry>& discipl
 /// player (not only a partner) got one.
 bool addLongNames(WinnersList& list, const std::vector<LongName>& longNames);
 
-/// Gives each discipline the ticks that the first former one of the same code had.
-void carryTicks(WinnersList& rebuilt, const WinnersList& former);
+/// Gives each discipline the ticks that the first former one of the same code had. Answers the
+/// former disciplines with ticks that found no place, the first of each code: while the office
+/// rewrites its list, a discipline may be missing from it for a moment.
+WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former);
 
 } // namespace winners

@@ -56,7 +56,8 @@ public:
     bool found() const { return m_found; }
 
     /// Places from the last copies, with the ticks of `former`. Nothing while no discipline is
-    /// known: a list that the office is rewriting must not cost the ticks.
+    /// known: a list that the office is rewriting must not cost the ticks. The ticks of a
+    /// discipline that the list lacks for a while are kept until it returns.
     std::optional<WinnersList> rebuild(const QString& folder, const WinnersList& former, RunNotes& notes,
                                        Panels& panels);
     /// Some player's names come from the long-name table.
@@ -64,6 +65,8 @@ public:
 
     /// The draw table is copied again at the next load.
     void forgetDraw() { m_drawCopy.forget(); }
+    /// The winners table of an earlier day was emptied: its ticks go too.
+    void forgetTicks() { m_missingTicks.clear(); }
 
 private:
     exchange::LocalCopy m_disciplineCopy{"ko_disz_S.dbf"};
@@ -72,6 +75,8 @@ private:
     std::optional<std::vector<exchange::DisciplineEntry>> m_disciplines;
     std::optional<exchange::DrawTable> m_draw;
     std::optional<Participants> m_participants;
+    /// The ticked disciplines that the last rebuild did not find in the list.
+    WinnersList m_missingTicks;
     bool m_found = false;
     bool m_longNames = false;
 };

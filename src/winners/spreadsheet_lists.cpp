@@ -13,6 +13,9 @@
 namespace winners {
 namespace {
 
+/// Each list gets a name of its own: the spreadsheet program may still hold the one before.
+const QString listPrefix = "Podiva_Liste_";
+
 /// The name as the lists have always had it.
 const QString titleFont = "Ariel";
 constexpr int titlePoints = 16;
@@ -189,7 +192,8 @@ void writeSpreadsheetList(const ExportSource& source)
         sheet = knockoutSheet(chosen, doubles);
     }
 
-    QTemporaryFile file(QDir::temp().filePath("Podiva_Liste_XXXXXX.xlsx"));
+    QDir().mkpath(spreadsheetListFolder());
+    QTemporaryFile file(QDir(spreadsheetListFolder()).filePath(listPrefix + "XXXXXX.xlsx"));
     file.setAutoRemove(false);
     Status written = file.open()
                          ? Status(Success())
@@ -202,6 +206,18 @@ void writeSpreadsheetList(const ExportSource& source)
                           "Das Tabellenprogramm konnte nicht gestartet werden."};
     if (!written)
         desktop::showFailure(written.failure());
+}
+
+QString spreadsheetListFolder()
+{
+    return QDir::temp().filePath("Podiva_Listen");
+}
+
+void removeEarlierSpreadsheetLists()
+{
+    QDir folder(spreadsheetListFolder());
+    for (const QString& list : folder.entryList({listPrefix + "*.xlsx"}, QDir::Files))
+        folder.remove(list);
 }
 
 } // namespace winners

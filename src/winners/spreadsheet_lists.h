@@ -1,7 +1,8 @@
 #pragma once
 
 // The lists that the operator prints or saves from the spreadsheet program: a new workbook, written
-// to a temporary file and opened there. Every value is a text cell, never a formula.
+// to a file of its own in Podiva's folder among the temporary files, and opened there. Every value
+// is a text cell, never a formula.
 
 #include "winners/export_source.h"
 
@@ -38,5 +39,11 @@ Status writeWorkbook(const Sheet& sheet, const QString& path);
 
 /// Asks which list, writes it and opens it in the spreadsheet program.
 void writeSpreadsheetList(const ExportSource& source);
+
+/// Where the lists wait for the spreadsheet program.
+QString spreadsheetListFolder();
+/// Removes the lists that an earlier run left, so that a day of clicks does not pile them up. One
+/// that a spreadsheet program still holds open stays until a later run.
+void removeEarlierSpreadsheetLists();
 
 } // namespace winners

@@ -143,7 +143,7 @@ private slots:
         click(arranger, "Shape_2");
         click(arranger, "CmdAdd2");
         QCOMPARE(f.rows("List_3"), QStringList({"Herren Einzel    | 32"}));
-        QCOMPARE(f.boxes.takeTexts(), QStringList({"|Anzeige max = 64er KO-Felder !|2500"}));
+        QCOMPARE(f.boxes.takeTexts(), QStringList({"|Anzeige max = 64er KO-Felder !|2500|stop"}));
         QCOMPARE(f.label("Lbl_H_R2"), " 637");
         const auto textColour = [&arranger](const QString& label) {
             return child<QLabel>(arranger, label).palette().color(QPalette::WindowText);

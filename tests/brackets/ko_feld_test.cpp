@@ -464,7 +464,7 @@ private slots:
         Fixture f;
         KoFeld& window = f.open(16);
         const QString missing =
-            "in Quendrix|     KO-Daten fehlen !\n\nVermutlich KO-Programm noch nicht gestartet|1500";
+            "in Quendrix|     KO-Daten fehlen !\n\nVermutlich KO-Programm noch nicht gestartet|1500|none";
         QCOMPARE(f.boxes.takeTexts(), QStringList{missing});
         QCOMPARE(child<desktop::Lamp>(window, "Shape_LED").color(), desktop::theme::lampOff);
         for (int i = 0; i < 6; ++i)

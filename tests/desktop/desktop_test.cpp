@@ -1,9 +1,14 @@
 #include "desktop/application.h"
 #include "desktop/controls.h"
 #include "desktop/gesture.h"
+#include "desktop/path_dialog.h"
 #include "desktop/placement.h"
 #include "support/gui.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
 using namespace desktop;
@@ -39,6 +44,26 @@ private slots:
         QCOMPARE(count, 0);
         QTest::mouseClick(&widget, Qt::RightButton, both);
         QCOMPARE(count, 1);
+    }
+
+    void thePathDialogSaysWhatToLookFor()
+    {
+        QTemporaryDir laptop;
+        const QString table = laptop.filePath("Quendrix/ext_tt_Ausw.dbf");
+        QDir().mkpath(laptop.filePath("Quendrix"));
+        QFile(table).open(QIODevice::WriteOnly);
+        QString label;
+        whenDialogOpens("Pfadsuche", [&](QDialog& dialog) {
+            label = child<QLabel>(dialog, "fileNameLabel").text();
+            child<QLineEdit>(dialog, "fileNameEdit").setText(table);
+            dialog.accept();
+        });
+        QWidget window;
+        QCOMPARE(askForTableFolder(&window, {}), QDir::toNativeSeparators(laptop.filePath("Quendrix")));
+        QCOMPARE(label, "Pfadsuche: Ext_...");
+
+        whenAskedForFile("");
+        QCOMPARE(askForTableFolder(&window, {}), std::nullopt);
     }
 
     void aDialogStandsBesideTheMainWindow()

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(f.boxes.takeTexts(),
                  QStringList{"Datei fehlt !|Die Gruppen-Datei:\n'Ext_02.dbf'\n\nim Verzeichnis:\n"
                              + f.sandbox.exchangeFolder()
-                             + "\n\nnicht vorhanden, oder LAN/WLAN  Fehler !|3000"});
+                             + "\n\nnicht vorhanden, oder LAN/WLAN  Fehler !|3000|none"});
         QCOMPARE(rowOf(window, 1), "|||||");
         putTable(f.fileOf("02"), groupTable("EF 3:0"));
         QCOMPARE(tick(window), "green 1500");

@@ -93,12 +93,12 @@ private slots:
         QCOMPARE(
             backup.boxes.takeTexts(),
             QStringList(
-                {"|COPY  vom RLT, vom KO + Spezial-KO erstellem ?|0",
-                 "|Kopie von RLT nach 'COPY_RLT\\*.DBF'\nKopie von KO  nach 'COPY_KO\\*.DBF'\nohne Aktualisierungs-Timer !|4000",
-                 "TT_ALLE.DBF  erstellen ?|Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?|0",
-                 "ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0",
-                 "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000",
-                 "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000"}));
+                {"|COPY  vom RLT, vom KO + Spezial-KO erstellem ?|0|question",
+                 "|Kopie von RLT nach 'COPY_RLT\\*.DBF'\nKopie von KO  nach 'COPY_KO\\*.DBF'\nohne Aktualisierungs-Timer !|4000|none",
+                 "TT_ALLE.DBF  erstellen ?|Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?|0|question",
+                 "ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0|question",
+                 "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000|none",
+                 "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000|none"}));
         QCOMPARE(filesIn("COPY_RLT"), QStringList({"07.DBF", "ak_xCode.dbf", "Such_Grup_LfdNr.dbf",
                                                    "Top48.DBF", "tt_alle.dbf", "tt_Ausw.dbf"}));
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
@@ -125,7 +125,8 @@ private slots:
     {
         Backup backup;
         backup.run({QMessageBox::Yes, QMessageBox::No});
-        QVERIFY(backup.boxes.takeTexts().contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000"));
+        QVERIFY(backup.boxes.takeTexts().contains(
+            "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000|none"));
         QCOMPARE(tableAt("COPY_RLT/ak_xCode.dbf").size(), 56);
         QVERIFY(!QFile::exists("COPY_RLT/tt_alle.dbf"));
         const QStringList earlier = filesIn("COPY_RLT");

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(
             tavlora.boxes.takeTexts(),
             QStringList{"|Keine KO-Daten in '\\Quendrix' Verzeichnis.\n\nVermutlich wurde das KO-Programm "
-                        "noch nicht gestartet ! (ab Version 3.2)|1000"});
+                        "noch nicht gestartet ! (ab Version 3.2)|1000|none"});
 
         support::DrawBuilder byes("E_A", 16);
         for (int m = 1; m <= 16; m += 2) {

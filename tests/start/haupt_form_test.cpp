@@ -91,10 +91,10 @@ private slots:
         QCOMPARE(recordsOf(tableAt("tt_Ausw_c.dbf")), QStringList{"neu|4"});
         QCOMPARE(tavlora.boxes.takeTexts(),
                  QStringList(
-                     {"|Pfadeingabe zum KO-Laptop wurde gelöscht !|0",
+                     {"|Pfadeingabe zum KO-Laptop wurde gelöscht !|0|info",
                       "Pfad zu den externen Ergebnissen|Der eingegebene Pfad zu den externen CH-Ergebnissen "
                       "lautet:\n\n"
-                          + other + "\\CH-TURNIER|0"}));
+                          + other + "\\CH-TURNIER|0|info"}));
     }
 
     void aPickerNeedsItsFolder()
@@ -107,7 +107,7 @@ private slots:
                 "Fehlerhafter Pfad|" + tavlora.sandbox.exchangeFolder()
                 + "\\CH-TURNIER\n\nCH-Pfad existiert nicht oder LAN/WLAN Unterbruch.  Bitte Pfad "
                   "überprüfen !\n\n(SubDir: 'C:\\Quendrix\\CH-TURNIER' wird vom RLT / CH Prg. erstellt,und "
-                  "wird dann über das Netzwerk ausgewählt. Ordner muß lesend freigeschaltet sein !)|0"});
+                  "wird dann über das Netzwerk ausgewählt. Ordner muß lesend freigeschaltet sein !)|0|stop"});
         QVERIFY(child(*tavlora.window, "Cmd_Clear_Path").isEnabled());
 
         click(*tavlora.window, "Command2");
@@ -125,7 +125,7 @@ private slots:
             return tavlora.boxes.takeTexts().join('\n');
         };
         const QString missing =
-            "Datei Fehler|LAN/WLAN Unterbruch, oder RLT/KO-Programm noch nicht gestartet !|5000";
+            "Datei Fehler|LAN/WLAN Unterbruch, oder RLT/KO-Programm noch nicht gestartet !|5000|none";
         QCOMPARE(warnings(), missing);
         QCOMPARE(warnings(), missing);
 
@@ -139,7 +139,7 @@ private slots:
             warnings(),
             "Daten veraltet.|KO-Daten nicht von heute, sondern vom:  "
                 + QDate::currentDate().addDays(-1).toString(u"dd.MM.yy")
-                + "\n\nKO-Programm wurde vermutlich noch nicht gestartet\noder Pfadeingabe falsch !|5000");
+                + "\n\nKO-Programm wurde vermutlich noch nicht gestartet\noder Pfadeingabe falsch !|5000|info");
         QCOMPARE(warnings(), "");
         QCOMPARE(recordsOf(tableAt("ko_disz_c.dbf")), QStringList{"E_A|Herren|16|T"});
         QCOMPARE(recordsOf(tableAt("ch_Ausw_c.dbf")), QStringList{"Hobby|9|1"});

@@ -141,10 +141,16 @@ Boxes::Boxes()
 
 QStringList Boxes::takeTexts()
 {
+    static const QMap<QMessageBox::Icon, QString> icons{{QMessageBox::NoIcon, "none"},
+                                                        {QMessageBox::Information, "info"},
+                                                        {QMessageBox::Warning, "warning"},
+                                                        {QMessageBox::Critical, "stop"},
+                                                        {QMessageBox::Question, "question"}};
     QStringList texts;
     for (const desktop::Message& message : take())
-        texts
-            << QString("%1|%2|%3").arg(message.title, message.text, QString::number(message.timeout.count()));
+        texts << QString("%1|%2|%3|%4")
+                     .arg(message.title, message.text, QString::number(message.timeout.count()),
+                          icons.value(message.icon));
     return texts;
 }
 

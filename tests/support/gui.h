@@ -60,7 +60,8 @@ public:
 
     /// The boxes since the last call.
     QList<desktop::Message> take() { return std::exchange(m_shown, {}); }
-    /// The same as "title|text|timeout".
+    /// The same as "title|text|timeout|icon", the icon being "none", "info", "warning", "stop" or
+    /// "question".
     QStringList takeTexts();
 
     /// For the questions to come, in order; when they are used up, "Nein".

@@ -128,7 +128,7 @@ private slots:
     {
         Webrana webrana;
         click(*webrana.window, "Cmd_Clear_Path");
-        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|Beide Pfadeingaben wurden gelöscht !|0"});
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|Beide Pfadeingaben wurden gelöscht !|0|none"});
         QCOMPARE(recordsOf(tableAt("HTML_Cfg.dbf")), QStringList{"|"});
 
         click(*webrana.window, "Check1");
@@ -241,7 +241,7 @@ private slots:
         Webrana webrana;
         QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
         hiddenGesture(*webrana.window, "Lbl_Ueberschr");
-        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh 60sec eingeschaltet !|800"});
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh 60sec eingeschaltet !|800|none"});
         QCOMPARE(pageBytes(1), placeholderPage());
         click(*webrana.window, "Check1");
         const QString refresh = "\r\n<META HTTP-EQUIV=\"Refresh\" CONTENT=\"60\">\r\n";
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(webrana.page(7).contains(refresh));
         QVERIFY(!webrana.page(8).contains(refresh));
         hiddenGesture(*webrana.window, "Lbl_Ueberschr");
-        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh AUS !|800"});
+        QCOMPARE(webrana.boxes.takeTexts(), QStringList{"|AutoRefresh AUS !|800|none"});
     }
 
     void aPathMustEndInTheExchangeFolder()
@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(
                 webrana.boxes.takeTexts(),
                 QStringList{
-                    "Datei Fehler|LAN/WLAN Unterbruch, oder RLT/KO-Programm noch nicht gestartet !|5000"});
+                    "Datei Fehler|LAN/WLAN Unterbruch, oder RLT/KO-Programm noch nicht gestartet !|5000|none"});
         }
 
         QVERIFY(savePaths({}));
@@ -300,7 +300,7 @@ private slots:
             webrana.boxes.takeTexts(),
             QStringList{"Fehlerhafter Pfad|Pfad Eingabe fehlt !\n\n(SubDir: 'C:\\Quendrix' wird vom RLT / KO "
                         "Prg. erstellt,und wird dann über das Netzwerk ausgewählt. Ordner muß lesend "
-                        "freigeschaltet sein !)|0"});
+                        "freigeschaltet sein !)|0|stop"});
     }
 
     void theListsAreCopiedAndStaleOnesReportedOnce()
@@ -412,7 +412,7 @@ private slots:
             QCOMPARE(notes[0],
                      "|Keine KO-Daten in: \n" + webrana.sandbox.exchangeFolder()
                          + "   Verzeichnis.\n\nVermutlich wurde das KO-Programm noch nicht gestartet ! "
-                           "(Daten ab Version 3.5)|3000");
+                           "(Daten ab Version 3.5)|3000|none");
         });
         click(*webrana.window, "Cmd_Tab_Wahl");
     }

@@ -1,4 +1,5 @@
 #include "desktop/placement.h"
+#include "exchange/files.h"
 #include "exchange/retry.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -99,20 +100,15 @@ private slots:
         // The names are not the long ones: the operator is asked, and says no first.
         podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
                       [&] { click(*podiva.window, "Cmd_Excel_2"); });
-        QVERIFY(podiva.boxes.takeTexts().first().startsWith("|alte KO-Version od. Teiln."));
+        QCOMPARE(
+            podiva.boxes.takeTexts(),
+            QStringList{
+                "|alte KO-Version od. Teiln. sind nicht aus einer 'Click-tt Datei'.\n(Click-Daten ab "
+                "KO-Version 4.0.2)\n\nMit ev. abgeschnittenen Daten weitermachen (Handergänzung) ?|0|stop"});
         QVERIFY(!QFile::exists(podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv")));
 
-        // This export does not create the folder.
-        podiva.boxes.answers = {QMessageBox::Yes};
-        podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
-                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
-        QCOMPARE(
-            podiva.boxes.takeTexts().last(),
-            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
-            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
-            "Vorgang wiederhohlen.|0");
-        QDir().mkpath(podiva.sandbox.path("home/Quendrix"));
-
+        // The folder is created where this computer has none of its own.
+        QVERIFY(!QFileInfo::exists(podiva.sandbox.path("home/Quendrix")));
         podiva.boxes.answers = {QMessageBox::Yes};
         podiva.choose("1. *.csv-Datei für Serienbrief (Urkunden)",
                       [&] { click(*podiva.window, "Cmd_Excel_2"); });
@@ -125,7 +121,52 @@ private slots:
                 "\r\nDoppel Herren;1.;P. Partner1 / V. Spieler1;SV / TTC"));
         QCOMPARE(
             podiva.boxes.takeTexts().last(),
-            "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000");
+            "|E R L E D I G T  !!\n\n__KO-Plätze_1_3_Urkunden_Daten.csv\n\nin:  'C:\\Quendrix'   gespeichert !|5000|none");
+        QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+    }
+
+    void aFileThatCannotBeWrittenSaysWhy_data()
+    {
+        QTest::addColumn<QString>("blocking");
+        QTest::addColumn<int>("failingStep");
+        QTest::addColumn<QString>("box");
+        const QString heldOpen =
+            "|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv\nist schon geöffnet !!  Kann somit nicht "
+            "überschrieben werden.\n\nVermutlich durch Serienbrief von WORD. Bitte dort Datei schließen u. "
+            "Vorgang wiederhohlen.|0|stop";
+        QTest::newRow("a file where the folder belongs")
+            << "file" << -1 << "Datei Fehler|C:\\Quendrix: Der Ordner konnte nicht angelegt werden.|0|stop";
+        QTest::newRow("the disk is full")
+            << "" << int(exchange::DiskStep::Write)
+            << "Datei Fehler|C:\\Quendrix\\__KO-Plätze_1_3_Urkunden_Daten.csv: Auf dem Datenträger ist "
+               "kein Platz mehr.|0|stop";
+        QTest::newRow("the word processor holds it") << "" << int(exchange::DiskStep::Replace) << heldOpen;
+    }
+
+    void aFileThatCannotBeWrittenSaysWhy()
+    {
+        QFETCH(QString, blocking);
+        QFETCH(int, failingStep);
+        QFETCH(QString, box);
+        Podiva podiva({discipline("Herren", "HE", false, 1)});
+        const QString file = podiva.exported("__KO-Plätze_1_3_Urkunden_Daten.csv");
+        if (blocking == "file")
+            putFile(podiva.sandbox.path("home/Quendrix"), "");
+        else
+            putFile(file, "vorher");
+        const exchange::DiskOverride disk(
+            [failingStep](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                if (int(step) != failingStep)
+                    return std::nullopt;
+                return step == exchange::DiskStep::Write
+                           ? Failure{Failure::Kind::Other, path, "Auf dem Datenträger ist kein Platz mehr."}
+                           : Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht ersetzt werden."};
+            });
+        podiva.choose("2. Testdaten f. Urkunden Justierung (csv)",
+                      [&] { click(*podiva.window, "Cmd_Excel_2"); });
+        QCOMPARE(podiva.boxes.takeTexts(), QStringList{box});
+        if (blocking.isEmpty())
+            QCOMPARE(fileBytes(file), QByteArray("vorher"));
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
     }
 
@@ -140,19 +181,31 @@ private slots:
         QCOMPARE(
             podiva.boxes.takeTexts(),
             QStringList{
-                "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000"});
+                "|Datei in C:\\Quendrix\n\nals   'KO-Diszipline_Urkunden_Daten.xls'   gespeichert !|5000|none"});
     }
 
     void spreadsheetListOpensInTheSpreadsheetProgram()
     {
+        // Lists of an earlier run wait in Podiva's own folder; the new run clears them away.
+        const QString folder = QDir::temp().filePath("Podiva_Listen");
+        const QString earlier = folder + "/Podiva_Liste_gestern.xlsx";
+        putFile(earlier, "PK");
         Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Doppel", "HD", true, 4)});
-        podiva.choose("Doppel-Diszipline (in Excel eintragen)",
-                      [&] { click(*podiva.window, "Cmd_Excel_1"); });
-        QCOMPARE(podiva.opened.files.size(), 1);
-        QVERIFY(podiva.opened.files[0].endsWith(".xlsx"));
-        QVERIFY(fileBytes(podiva.opened.files[0]).startsWith("PK"));
-        QFile::remove(podiva.opened.files[0]);
+        QVERIFY(!QFile::exists(earlier));
+
+        for (const QString& entry :
+             QStringList{"Doppel-Diszipline (in Excel eintragen)", "Einzel-Diszipline (in Excel eintragen)"})
+            podiva.choose(entry, [&] { click(*podiva.window, "Cmd_Excel_1"); });
+        QCOMPARE(podiva.opened.files.size(), 2);
+        for (const QString& list : podiva.opened.files) {
+            QCOMPARE(QFileInfo(list).absolutePath(), QFileInfo(folder).absoluteFilePath());
+            QVERIFY(list.endsWith(".xlsx"));
+            QVERIFY(fileBytes(list).startsWith("PK"));
+        }
+        QVERIFY(podiva.opened.files[0] != podiva.opened.files[1]);
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
+        for (const QString& list : podiva.opened.files)
+            QFile::remove(list);
     }
 
     void printPreview()

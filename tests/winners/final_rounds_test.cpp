@@ -104,7 +104,7 @@ private slots:
         click(*podiva.window, "Check_Top24");
         const QString date = QDate::currentDate().addDays(-2).toString("dd.MM.yyyy");
         QCOMPARE(podiva.boxes.takeTexts(),
-                 QStringList{"ACHTUNG alte Daten:|Top24 Daten nicht von Heute !!  (" + date + ")|2500"});
+                 QStringList{"ACHTUNG alte Daten:|Top24 Daten nicht von Heute !!  (" + date + ")|2500|stop"});
         QCOMPARE(podiva.places("Grid1"),
                  QStringList({" 1 Bergmann Bert|TTC Lang", " 2 Berg|BergClub", "17 Name A|Verein A",
                               "18 Name B|Verein B", "19 Name C|Verein C"}));
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(
             podiva.boxes.takeTexts(),
             QStringList{
-                "|E R L E D I G T  !!\n\n__Top24_Urkunden_Daten.csv     in:  'C:\\Quendrix'   gespeichert.|5000"});
+                "|E R L E D I G T  !!\n\n__Top24_Urkunden_Daten.csv     in:  'C:\\Quendrix'   gespeichert.|5000|none"});
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
 
         // The result is corrected: the champion is the other Berg, who has no long names.
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(
             podiva.boxes.takeTexts(),
             QStringList{
-                "|Abbruch:  alte RLT-Version oder es sind keine 'Click-tt Spieler'\n(ab RLT-Version 3.11.2)|0"});
+                "|Abbruch:  alte RLT-Version oder es sind keine 'Click-tt Spieler'\n(ab RLT-Version 3.11.2)|0|stop"});
         QCOMPARE(podiva.exported("__Top48_Urkunden_Daten.csv"), QByteArray());
     }
 };

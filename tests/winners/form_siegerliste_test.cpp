@@ -164,6 +164,49 @@ private slots:
         QVERIFY(!podiva.window->winners()[0].places[0].done);
     }
 
+    void ticksOfADisciplineMissingForARebuildComeBack()
+    {
+        Podiva podiva;
+        const QStringList both{"HE|Herren Einzel|8|T|F", "DE|Damen Einzel|0|T|F"};
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        podiva.start();
+        podiva.tick("Grid1", 0, 1);
+        podiva.tick("Grid1", 3, 1);
+
+        // The office rewrites its list and, for one refresh, lacks the men's singles.
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, {"DE|Damen Einzel|0|T|F"});
+        fire(*podiva.window, "Timer1");
+        QCOMPARE(podiva.window->winners().size(), size_t(1));
+        QCOMPARE(podiva.window->winners()[0].code, "DE");
+
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        fire(*podiva.window, "Timer1");
+        const auto ticks = [&podiva](int discipline) {
+            QList<bool> done;
+            for (const Place& place : podiva.window->winners()[discipline].places)
+                done << place.done;
+            return done;
+        };
+        QCOMPARE(ticks(0), QList<bool>({true, false, false, true}));
+        QCOMPARE(ticks(1), QList<bool>({false, false, false, false}));
+        QCOMPARE(tableAt("Siegerliste.dbf")[0].flag(tableAt("Siegerliste.dbf").column(u"erl_4")), true);
+
+        // Missing once more, in a table of an earlier day, which leaving a final round empties:
+        // the waiting ticks go with it.
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, {"DE|Damen Einzel|0|T|F"});
+        fire(*podiva.window, "Timer1");
+        backdate("Siegerliste.dbf", 2);
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_KO.dbf"), makeTable("D_1 C1"));
+        putTable(podiva.sandbox.exchangeFile("Ext_Top48_Spi.dbf"), makeTable("LfdNr N3"));
+        fire(*podiva.window, "Timer2");
+        click(*podiva.window, "Check_Top48");
+        click(*podiva.window, "Check_Top48");
+        podiva.putKnockout({1, 1, 3, 1, 5, 5, 7, 0}, both);
+        fire(*podiva.window, "Timer1");
+        QCOMPARE(podiva.window->winners().size(), size_t(2));
+        QCOMPARE(ticks(0), QList<bool>({false, false, false, false}));
+    }
+
     void longNamesOfTheKnockoutProgram()
     {
         Podiva podiva;
@@ -260,6 +303,16 @@ private slots:
         QCOMPARE(podiva.panelLine(panel, panel == "Cont_Mdg3" ? 2 : 1), line);
         QCOMPARE(period(*podiva.window, "Timer3"), shownFor);
         fire(*podiva.window, "Timer3");
+        QVERIFY(!podiva.panelShown(panel));
+
+        // A click on a line hides the panel at once; the fourth line of the missing files is a note.
+        fire(*podiva.window, "Timer1");
+        QVERIFY(podiva.panelShown(panel));
+        if (panel == "Cont_Mdg3") {
+            QTest::mouseClick(&child(child(*podiva.window, panel), "Label4"), Qt::LeftButton);
+            QVERIFY(podiva.panelShown(panel));
+        }
+        QTest::mouseClick(&child(child(*podiva.window, panel), "Label1"), Qt::LeftButton);
         QVERIFY(!podiva.panelShown(panel));
     }
 

@@ -170,10 +170,16 @@ private slots:
                                               {"NE", "Neu", 16, true, false}},
                                              draw({}), participants(0));
         rebuilt[2].places[0].done = true;
-        carryTicks(rebuilt, former);
+        former.push_back(former[0]);
+        former.push_back(knockoutPlaces({{"XE", "Ohne", 16, true, false}}, draw({}), participants(0))[0]);
+        const WinnersList unplaced = carryTicks(rebuilt, former);
         QVERIFY(rebuilt[0].places[3].done && rebuilt[1].places[3].done);
         QVERIFY(!rebuilt[0].places[1].done);
         QVERIFY(!rebuilt[2].places[0].done);
+        // The men's ticks wait for their discipline, once; a discipline without ticks needs no place.
+        QCOMPARE(unplaced.size(), size_t(1));
+        QCOMPARE(unplaced[0].code, "HE");
+        QVERIFY(unplaced[0].places[1].done);
     }
 };
 
