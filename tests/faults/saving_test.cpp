@@ -55,7 +55,7 @@ Save backupOf(const QString& program, const Sandbox& sandbox)
                 boxes->answers = {QMessageBox::Yes, QMessageBox::Yes};
                 start::sicherung(state, *refresh);
                 const QString done =
-                    QString("INFO:|%1-BACKUP im  ..\\COPY_%1\\*.dbf  erledigt|5000").arg(program);
+                    QString("INFO:|%1-BACKUP im  ..\\COPY_%1\\*.dbf  erledigt|5000|none").arg(program);
                 if (!boxes->takeTexts().contains(done))
                     return Failure{Failure::Kind::Other, "COPY_" + program, "not done"};
                 return Success();

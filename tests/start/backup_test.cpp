@@ -47,7 +47,7 @@ struct Backup : Tavlora {
 };
 
 const QString notDone =
-    "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000";
+    "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000|none";
 
 /// The line that a paragraph, wrapped at the width, ends at a backslash or begins with one.
 QString brokenAtABackslash(const QString& paragraph, const QFont& font, int width)
@@ -170,8 +170,8 @@ private slots:
             backup.run({QMessageBox::Yes, QMessageBox::Yes});
             return backup.boxes.takeTexts();
         };
-        QVERIFY(
-            backUpAnotherResult("30").contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000"));
+        QVERIFY(backUpAnotherResult("30").contains(
+            "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000|none"));
         QCOMPARE(filesIn("COPY_RLT"), files);
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
         QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf")).size(), 5);
