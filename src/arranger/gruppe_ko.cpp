@@ -93,6 +93,22 @@ ColumnList::Rows listRows(const QList<Item>& items, int codeWidth)
     return rows;
 }
 
+QList<int> unlistedOf(const QList<Item>& items)
+{
+    QList<int> rows;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].unlisted)
+            rows << int(i);
+    }
+    return rows;
+}
+
+QString unlistedNote(const QString& program)
+{
+    return "Dieser Eintrag fehlt zurzeit in der Liste des " + program
+           + "-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
+}
+
 /// A control of the dialog, which exists by construction.
 template <typename T = QWidget>
 T* named(const QObject& parent, const QString& name)
@@ -930,7 +946,10 @@ void Gruppe_KO::refresh()
         const Row& row = model.rows[r];
         RowControls& controls = m_rows[r];
         controls.groups->setRows(listRows(row.groups, 2));
+        controls.groups->setFlagged(unlistedOf(row.groups), unlistedNote("RLT"));
         controls.entries->setRows(listRows(row.entries, 3));
+        controls.entries->setFlagged(unlistedOf(row.entries),
+                                     unlistedNote(model.mode() == TournamentMode::Swiss ? "CH" : "KO"));
         for (ColumnList* list : {controls.groups, controls.entries}) {
             setGround(list, screens.onMonitor2(r) ? monitor2Items : monitor1Items, QPalette::Base);
             QPalette colors = list->palette();

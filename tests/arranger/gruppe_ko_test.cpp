@@ -1,4 +1,5 @@
 #include "arranger/gruppe_ko.h"
+#include "arranger/saved_rows.h"
 #include "desktop/column_list.h"
 #include "desktop/list_mover.h"
 #include "display/local_tables.h"
@@ -216,6 +217,27 @@ private slots:
         QCOMPARE(f.rows("List1"), QStringList({"01| 4|1", "02| 6|1", "04|16| "}));
         QVERIFY(child<QCheckBox>(again, "Check1").isChecked());
         QCOMPARE(child<QComboBox>(again, "Cbo_Reihe").currentText(), "Reihe_2");
+    }
+
+    void aGroupThatTheListLacksKeepsItsRow()
+    {
+        Fixture f;
+        Arrangement saved;
+        saved.rows[0].groups = {Item{"07", 6}, Item{"01", 4}};
+        QVERIFY(saveRows(saved));
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(f.rows("List2"), QStringList({"07| 6", "01| 4"}));
+        const QAbstractItemModel& shown = *child<ColumnList>(arranger, "List2").model();
+        QCOMPARE(shown.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
+        QVERIFY(shown.index(0, 0).data(Qt::ToolTipRole).toString().contains("RLT-Programms"));
+        QVERIFY(!shown.index(1, 0).data(Qt::ForegroundRole).isValid());
+        QCOMPARE(f.rows("List1").value(0), "01| 4|1");
+
+        // It is saved as it was, and its window is missing as any group's whose table is missing.
+        click(arranger, "Cmd_Anzeigen");
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), QStringList({"Ext_07|6|0|2", "Ext_01|4|0|2"}));
+        QCOMPARE(f.boxes.take().size(), 1);
+        QCOMPARE(f.hall.displays.count(), 2);
     }
 
     void rowsThatCannotBeSavedLeaveTheArrangerOpen()
