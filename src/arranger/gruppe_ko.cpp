@@ -163,8 +163,8 @@ Gruppe_KO::Gruppe_KO(const ControlWindow& control)
 
 Gruppe_KO::~Gruppe_KO()
 {
-    // The movers watch the lists, which go in any order once the dialog is gone.
-    qDeleteAll(m_movers);
+    // The lists go in any order once the dialog is gone, and may still pass the focus on.
+    delete m_gestures;
 }
 
 void Gruppe_KO::placeBesideControlWindow()
@@ -274,7 +274,7 @@ void Gruppe_KO::addControls()
     m_dummy->setFocusPolicy(Qt::StrongFocus);
     m_dummy->setGeometry(-20, -20, 1, 1);
 
-    addListMovers();
+    addListGestures();
 }
 
 void Gruppe_KO::addMovers(QGridLayout* grid, int column, const QStringList& names,
@@ -742,11 +742,6 @@ bool Gruppe_KO::eventFilter(QObject* watched, QEvent* event)
 void Gruppe_KO::activate(Side side, int row)
 {
     m_arrangement.activate(side, row);
-    // Each mover of the side answers with its own signal, which finds it in step.
-    for (desktop::ListMover* mover : m_movers) {
-        if ((mover == m_movers[0]) == (side == Side::Groups) && mover->activeTarget() != row)
-            mover->activate(row);
-    }
     refresh();
 }
 
@@ -789,73 +784,82 @@ void Gruppe_KO::moveEntries(const QString& button)
         desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
 }
 
-void Gruppe_KO::addListMovers()
+void Gruppe_KO::addListGestures()
 {
-    QList<ColumnList*> groupRows;
-    QList<ColumnList*> entryRows;
+    auto* gestures = m_gestures = new desktop::ListGestures(this);
+    for (ColumnList* list : {m_groupSource, m_entrySource, m_finalSource})
+        gestures->watch(list);
     for (const RowControls& controls : m_rows) {
-        groupRows << controls.groups;
-        entryRows << controls.entries;
+        gestures->watch(controls.groups);
+        gestures->watch(controls.entries);
     }
-    m_movers = {new desktop::ListMover(m_groupSource, groupRows),
-                new desktop::ListMover(m_entrySource, entryRows),
-                new desktop::ListMover(m_finalSource, entryRows)};
-    for (desktop::ListMover* mover : m_movers) {
-        const Side side = mover == m_movers[0] ? Side::Groups : Side::Entries;
-        connect(mover, &desktop::ListMover::activated, this, [this, side](int row) { activate(side, row); });
-        connect(mover, &desktop::ListMover::moved, this, [this, side](int row) { follow(side, row); });
-    }
+    connect(gestures, &desktop::ListGestures::entered, this, [this](ColumnList* list) {
+        if (const std::optional<std::pair<Side, int>> row = rowOf(list))
+            activate(row->first, row->second);
+    });
+    connect(gestures, &desktop::ListGestures::doubleClicked, this, [this](ColumnList* list) {
+        if (list == m_groupSource)
+            moveGroups("cmdAdd");
+        else if (list == m_entrySource)
+            moveEntries("CmdAdd2");
+        else if (list == m_finalSource)
+            moveEntries("CmdAdd3");
+        else if (const std::optional<std::pair<Side, int>> row = rowOf(list))
+            row->first == Side::Groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2");
+    });
+    connect(gestures, &desktop::ListGestures::dropped, this, &Gruppe_KO::dropOnto);
 }
 
-void Gruppe_KO::follow(Side side, int row)
+std::optional<std::pair<Side, int>> Gruppe_KO::rowOf(const ColumnList* list) const
 {
-    const bool groups = side == Side::Groups;
-    const ColumnList* list = groups ? m_rows[row].groups : m_rows[row].entries;
-    const QList<Item>& held = groups ? m_arrangement.rows[row].groups : m_arrangement.rows[row].entries;
-    QStringList now;
-    for (const QStringList& shown : list->rows())
-        now << shown.value(0);
-    QStringList before;
-    for (const Item& item : held)
-        before << item.text;
-    if (now == before)
-        return;
+    for (int r = 0; r < rowCount; ++r) {
+        if (list == m_rows[r].groups)
+            return std::pair(Side::Groups, r);
+        if (list == m_rows[r].entries)
+            return std::pair(Side::Entries, r);
+    }
+    return std::nullopt;
+}
 
-    m_arrangement.activate(side, row);
-    const auto offersOf = [&now, &before](const QList<Offer>& offers) {
-        QList<int> indices;
-        for (qsizetype i = 0; i < offers.size(); ++i) {
-            if (now.contains(offers[i].item.text) && !before.contains(offers[i].item.text))
-                indices << int(i);
-        }
-        return indices;
+void Gruppe_KO::dropOnto(ColumnList* from, const QList<int>& rows, ColumnList* onto, int before)
+{
+    // Each side's lists take drops from their own side only.
+    const auto sideOf = [this](const ColumnList* list) {
+        if (list == m_groupSource)
+            return std::optional(Side::Groups);
+        if (list == m_entrySource || list == m_finalSource)
+            return std::optional(Side::Entries);
+        const std::optional<std::pair<Side, int>> row = rowOf(list);
+        return row ? std::optional(row->first) : std::nullopt;
     };
-    QList<int> removed;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (!now.contains(before[i]))
-            removed << int(i);
+    const std::optional<Side> side = sideOf(onto);
+    if (!side || sideOf(from) != side)
+        return;
+    const bool groups = *side == Side::Groups;
+    const std::optional<std::pair<Side, int>> ontoRow = rowOf(onto);
+    const std::optional<std::pair<Side, int>> fromRow = rowOf(from);
+    if (!ontoRow) {
+        // Onto a source list: out of the row that the drag began in, which its press made active.
+        if (fromRow)
+            groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2");
+        return;
     }
-
-    QList<Item> refused;
-    if (now.size() > before.size()) {
-        if (groups) {
-            m_arrangement.addGroups(offersOf(m_arrangement.groupOffers));
-        } else {
-            refused = m_arrangement.addEntries(offersOf(m_arrangement.entryOffers));
-            m_arrangement.addFinals(offersOf(m_arrangement.finalOffers));
-        }
-    } else if (!removed.isEmpty()) {
-        if (groups)
-            m_arrangement.removeGroups(removed);
-        else
-            m_arrangement.removeEntry(removed.first());
-    } else {
-        m_arrangement.reorder(side, row, now);
+    if (from != onto) {
+        // Whatever list it came from, a drop onto a row list is the side's ">".
+        groups ? moveGroups("cmdAdd") : moveEntries("CmdAdd2");
+        return;
     }
+    ColumnList::Rows shown = onto->rows();
+    const QList<int> places = desktop::moveRows(shown, rows, before);
+    QStringList texts;
+    for (const QStringList& entry : shown)
+        texts << entry.value(0);
+    m_arrangement.reorder(*side, ontoRow->second, texts);
     refresh();
-    QPointer guard(this);
-    for (qsizetype i = 0; i < refused.size() && guard; ++i)
-        desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
+    onto->clearSelection();
+    for (const int row : places)
+        onto->selectionModel()->select(onto->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void Gruppe_KO::scroll_hand_abschalten(int row)

@@ -87,13 +87,13 @@ void pick(const QObject& window, const QString& box, const QString& entry)
 void drop(const QObject& window, const QString& from, const QString& onto)
 {
     auto& target = child<ColumnList>(window, onto);
-    const auto data = std::make_unique<QMimeData>();
-    data->setData("application/x-list-mover", from.toUtf8());
+    const auto data = window.findChild<desktop::ListGestures*>()->dragData(child<ColumnList>(window, from));
     // The drop goes to the widget that took the drag when it entered.
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target.viewport(), &enter);
     QDropEvent event(QPointF(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target.viewport(), &event);
+    settle();
 }
 
 } // namespace
@@ -167,6 +167,7 @@ private slots:
     void entriesAreDraggedToOtherPlacesOfTheirRow()
     {
         Fixture f;
+        putFile(f.sandbox.exchangeFile("Ext_Top48_KO.dbf"), "");
         Gruppe_KO& arranger = f.open();
         click(arranger, "cmdAddall");
         click(arranger, "CmdAddall2");
@@ -178,6 +179,18 @@ private slots:
         QCOMPARE(f.rows("List_2"), QStringList({"Mixed            | 16", "Herren Einzel    | 32"}));
         QCOMPARE(f.boxes.take().size(), 1);
         QCOMPARE(f.rows("List_1").value(2), "Mixed            | 16|1");
+
+        // Onto another row list a drop is the knockout side's ">": the disciplines' selection goes
+        // into the active row, whichever list the drag began in.
+        clickRow(arranger, "List_T48", 0);
+        clickRow(arranger, "List_1", 0);
+        click(arranger, "Shape_3");
+        drop(arranger, "List_T48", "List_5");
+        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32"}));
+        clickRow(arranger, "List_1", 2);
+        drop(arranger, "List_2", "List_6");
+        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32", "Mixed            | 16"}));
+        QCOMPARE(f.rows("List_T48").value(0), "Top48_männl__1-24|970| ");
     }
 
     void theStartButtonSavesAndBuildsTheDisplay()
