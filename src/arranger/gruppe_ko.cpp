@@ -131,8 +131,10 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& it
 } // namespace
 
 Gruppe_KO::Gruppe_KO(const ControlWindow& control)
-    : QDialog(&control.window,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Above the display, which goes on scrolling behind it: a window that comes back into view is
+    // stacked on top by the window manager.
+    : QDialog(&control.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_control(control),
       m_state(control.hall.state),
       m_arrangement(control.hall.state.ch_turnier_aktiv),

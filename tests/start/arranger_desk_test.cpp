@@ -2,6 +2,8 @@
 #include "support/desk.h"
 #include "tavlora.h"
 
+#include <QScreen>
+
 using namespace support;
 using desktop::ColumnList;
 
@@ -15,13 +17,74 @@ QStringList texts(const QDialog& arranger, const QString& list)
     return shown;
 }
 
+/// Fires the scroll timer until every window of the tall row has gone out of view and come back
+/// into it, and answers which of them stood above `dialog` once they were back.
+QStringList coverWhileScrolling(const Tavlora& tavlora, const QWidget& dialog)
+{
+    QList<QWidget*> windows;
+    for (const auto& window : tavlora.window->hall().displays.all())
+        windows << window;
+    QSet<QWidget*> cameBack;
+    QStringList covering;
+    for (int tick = 0; tick < 300 && cameBack.size() < windows.size(); ++tick) {
+        QSet<QWidget*> hidden;
+        for (QWidget* window : windows) {
+            if (!window->isVisible())
+                hidden << window;
+        }
+        fire(*tavlora.window, "Timer1");
+        for (QWidget* window : windows) {
+            if (!hidden.contains(window) || !window->isVisible())
+                continue;
+            cameBack << window;
+            // Mapped again: the window manager has stacked it.
+            if (!QTest::qWaitForWindowExposed(window))
+                return {"not shown again: " + window->objectName()};
+            covering << shownAbove(dialog, windows);
+        }
+    }
+    if (cameBack.size() < windows.size())
+        return {"the row never came round"};
+    covering.removeDuplicates();
+    return covering;
+}
+
 } // namespace
 
-/// On a laptop's screen of 1024 x 768.
+/// On a laptop's screen of 1024 x 768, with the hall's display scrolling behind the arranger.
 class ArrangerDeskTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theArrangerAndItsHelpStayOnTheScreenAboveTheDisplay()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(6);
+        tavlora.buildOneRow();
+        QCOMPARE(tavlora.displays().size(), 6);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(screen.width(), 1024);
+
+        bool helped = false;
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& arranger) {
+            QVERIFY(QTest::qWaitForWindowExposed(&arranger));
+            // There is no room left of the control window, nor 200 pixels right of it.
+            QTRY_VERIFY(screen.contains(arranger.frameGeometry()));
+            QCOMPARE(coverWhileScrolling(tavlora, arranger), QStringList());
+
+            whenDialogOpens("INFO_RLT_KO_WAHL", [&](QDialog& help) {
+                QVERIFY(QTest::qWaitForWindowExposed(&help));
+                // Wider than the screen, it shows its left edge.
+                QVERIFY(help.frameGeometry().left() >= screen.left());
+                QCOMPARE(coverWhileScrolling(tavlora, help), QStringList());
+                helped = true;
+            });
+            click(arranger, "Cmd_Info");
+        });
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        QVERIFY(helped);
+    }
+
     void aSlowDragMovesWhatItPressedOn()
     {
         Tavlora tavlora;
