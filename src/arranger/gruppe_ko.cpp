@@ -181,7 +181,10 @@ void Gruppe_KO::placeBesideControlWindow()
         position.setX(nLeft + 200);
     if (nBottom - height() > 0)
         position.setY(nBottom - height());
-    move(position);
+    // On a narrow laptop that place may lie on the monitor beside it, or beyond the screen. The
+    // arranger is not framed yet; its frame will be as wide as the control window's.
+    const QSize frame = size() + control.size() - m_control.window.size();
+    move(desktop::ontoScreen(position, frame));
 }
 
 void Gruppe_KO::fillLists()

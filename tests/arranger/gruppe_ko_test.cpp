@@ -115,6 +115,11 @@ private slots:
         QVERIFY(!child(arranger, "Cont_Info_RLT").isVisible());
         QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
         QCOMPARE(child<QSpinBox>(arranger, "Spinner1").value(), 8);
+
+        // Too near the left edge to stand left of the control window, and 200 pixels to its right
+        // would be mostly on the monitor beside the laptop: it stands at the screen's right edge.
+        f.control.move(800, 690);
+        QCOMPARE(f.open().pos(), QPoint(1600 - 890, 690 + 188 - 717));
     }
 
     void theMoversFillTheActiveRow()
