@@ -936,6 +936,7 @@ Monitors Gruppe_KO::monitors() const
 {
     return {.width1 = m_monitor1_h,
             .height1 = m_state.mBS_Hoehe,
+            .chosenWidth1 = m_state.mBS_Breite,
             .width2 = m_state.mBS_Breite2,
             .height2 = m_state.mBS_Hoehe2,
             .firstRow2 = rowOfTag(m_monitor2_reihe),
@@ -1048,12 +1049,12 @@ void Gruppe_KO::cmdAnzeigen()
     QPointer guard(this);
     anzeige_neu(m_control.hall, m_arrangement, screens, plan.scroll);
 
-    m_state.monitor2_reihe = m_monitor2_reihe;
+    m_state.monitor2_reihe = m_firstRow2->currentText();
     m_state.monitor2_hv = m_monitor2_hv;
     plan.monitor2_rechts = m_monitor2_rechts;
     plan.win10 = m_win10;
     if (const Status stored = display::saveSettings({{"monitor2", m_monitor2_hv},
-                                                     {"m2_reihe", m_monitor2_reihe},
+                                                     {"m2_reihe", m_state.monitor2_reihe},
                                                      {"ch_turnier", int(m_state.ch_turnier_aktiv)}});
         !stored)
         desktop::showFailure(stored.failure());

@@ -258,6 +258,25 @@ private slots:
         QCOMPARE(f.hall.displays.count(), 2);
     }
 
+    void aMonitor1ResolutionChosenByHandHoldsForTheRun()
+    {
+        Fixture f;
+        pick(f.open(), "Cbo_Monitor1", "1920x1080");
+        click(*f.arranger, "Cmd_Abbruch");
+        Gruppe_KO& again = f.open();
+        clickRow(again, "List1", 0);
+        clickRow(again, "List1", 1, Qt::ControlModifier);
+        click(again, "cmdAdd");
+        click(again, "Cmd_Anzeigen");
+        // Group tables on a monitor 1920 wide stand 3 pixels further apart.
+        const auto windows = f.hall.displays.all();
+        QCOMPARE(windows[1]->position().y(), windows[0]->height() + 22 + 3);
+        // Untouched, the first row of monitor 2 is stored as the box shows it.
+        const dbase::Table settings = tableAt(display::settingsFile);
+        QCOMPARE(settings[0].text(settings.column(u"m2_reihe")), "   ----");
+        QCOMPARE(f.hall.state.monitor2_reihe, "   ----");
+    }
+
     void rowsThatCannotBeSavedLeaveTheArrangerOpen()
     {
         Fixture f;
