@@ -8,13 +8,7 @@
 #include <QWidget>
 
 /// Runs a test class on the screen and window manager that DISPLAY names.
-#define DESK_TEST_MAIN(TestClass)                                                                            \
-    int main(int argc, char* argv[])                                                                         \
-    {                                                                                                        \
-        const auto application = support::makeDeskApplication(argc, argv);                                   \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
-    }
+#define DESK_TEST_MAIN(TestClass) TEST_MAIN_IN(TestClass, support::makeDeskApplication)
 
 namespace support {
 
