@@ -38,9 +38,10 @@ struct Carried {
     {
         const QByteArrayList parts = bytes.split(' ');
         Carried carried{parts.value(0), parts.value(1).toInt(), {}};
-        for (const QByteArray& row : parts.value(2).split(','))
+        for (const QByteArray& row : parts.value(2).split(',')) {
             if (!row.isEmpty())
                 carried.rows << row.toInt();
+        }
         return carried;
     }
 };

@@ -75,24 +75,19 @@ void xdotool(const QStringList& commands)
 
 void slowDrag(QPoint from, const QList<QPoint>& creep, QPoint to)
 {
+    const auto pause = [](double seconds) { return QStringList{"sleep", QString::number(seconds)}; };
     QStringList commands{"mousemove", "--sync", number(from.x()), number(from.y()), "mousedown", "1"};
     for (const QPoint step : creep)
-        commands << "sleep"
-                 << "0.15"
-                 << "mousemove_relative"
+        commands << pause(0.15) << "mousemove_relative"
                  << "--" << number(step.x()) << number(step.y());
     // A drop is announced only to where the pointer has moved after the drag began.
-    commands << "sleep"
-             << "0.15"
-             << "mousemove" << number(to.x()) << number(to.y() - 4) << "sleep"
-             << "0.3"
-             << "mousemove" << number(to.x()) << number(to.y()) << "sleep"
-             << "0.3"
-             << "mouseup"
-             << "1"
-             << "sleep"
-             << "0.2";
+    commands << pause(0.15) << "mousemove" << number(to.x()) << number(to.y() - 4);
+    commands << pause(0.3) << "mousemove" << number(to.x()) << number(to.y());
+    commands << pause(0.3) << "mouseup"
+             << "1" << pause(0.2);
     xdotool(commands);
+    // What the drop asked for, once the drag is over.
+    QCoreApplication::processEvents();
 }
 
 QPoint onRow(const QWidget& list, int row)
