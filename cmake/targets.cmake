@@ -33,6 +33,19 @@ function(add_program name)
     install(TARGETS ${name})
 endfunction()
 
+# add_desk_test(NAME SCREEN LIBRARY ...): like add_unit_test, but run on a virtual screen of the size
+# SCREEN ("1024x768") with a window manager, alone, so that real mouse events meet only its windows.
+function(add_desk_test name screen)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(target ${folder}_${name}_test)
+    add_executable(${target} ${name}_test.cpp)
+    target_link_libraries(${target} PRIVATE test_support ${ARGN})
+    add_test(NAME ${folder}/${name}
+        COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/e2e/on_desk.py ${screen} $<TARGET_FILE:${target}>)
+    set_tests_properties(${folder}/${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
+endfunction()
+
 # add_unit_test(NAME LIBRARY ...): builds and registers NAME_test.cpp as the test "folder/NAME".
 function(add_unit_test name)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)

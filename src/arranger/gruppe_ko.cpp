@@ -93,6 +93,22 @@ ColumnList::Rows listRows(const QList<Item>& items, int codeWidth)
     return rows;
 }
 
+QList<int> unlistedOf(const QList<Item>& items)
+{
+    QList<int> rows;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].unlisted)
+            rows << int(i);
+    }
+    return rows;
+}
+
+QString unlistedNote(const QString& program)
+{
+    return "Dieser Eintrag fehlt zurzeit in der Liste des " + program
+           + "-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
+}
+
 /// A control of the dialog, which exists by construction.
 template <typename T = QWidget>
 T* named(const QObject& parent, const QString& name)
@@ -115,8 +131,10 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& it
 } // namespace
 
 Gruppe_KO::Gruppe_KO(const ControlWindow& control)
-    : QDialog(&control.window,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Above the display, which goes on scrolling behind it: a window that comes back into view is
+    // stacked on top by the window manager.
+    : QDialog(&control.window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_control(control),
       m_state(control.hall.state),
       m_arrangement(control.hall.state.ch_turnier_aktiv),
@@ -147,8 +165,8 @@ Gruppe_KO::Gruppe_KO(const ControlWindow& control)
 
 Gruppe_KO::~Gruppe_KO()
 {
-    // The movers watch the lists, which go in any order once the dialog is gone.
-    qDeleteAll(m_movers);
+    // The lists go in any order once the dialog is gone, and may still pass the focus on.
+    delete m_gestures;
 }
 
 void Gruppe_KO::placeBesideControlWindow()
@@ -163,7 +181,10 @@ void Gruppe_KO::placeBesideControlWindow()
         position.setX(nLeft + 200);
     if (nBottom - height() > 0)
         position.setY(nBottom - height());
-    move(position);
+    // On a narrow laptop that place may lie on the monitor beside it, or beyond the screen. The
+    // arranger is not framed yet; its frame will be as wide as the control window's.
+    const QSize frame = size() + control.size() - m_control.window.size();
+    move(desktop::ontoScreen(position, frame));
 }
 
 void Gruppe_KO::fillLists()
@@ -258,7 +279,7 @@ void Gruppe_KO::addControls()
     m_dummy->setFocusPolicy(Qt::StrongFocus);
     m_dummy->setGeometry(-20, -20, 1, 1);
 
-    addListMovers();
+    addListGestures();
 }
 
 void Gruppe_KO::addMovers(QGridLayout* grid, int column, const QStringList& names,
@@ -726,11 +747,6 @@ bool Gruppe_KO::eventFilter(QObject* watched, QEvent* event)
 void Gruppe_KO::activate(Side side, int row)
 {
     m_arrangement.activate(side, row);
-    // Each mover of the side answers with its own signal, which finds it in step.
-    for (desktop::ListMover* mover : m_movers) {
-        if ((mover == m_movers[0]) == (side == Side::Groups) && mover->activeTarget() != row)
-            mover->activate(row);
-    }
     refresh();
 }
 
@@ -773,73 +789,82 @@ void Gruppe_KO::moveEntries(const QString& button)
         desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
 }
 
-void Gruppe_KO::addListMovers()
+void Gruppe_KO::addListGestures()
 {
-    QList<ColumnList*> groupRows;
-    QList<ColumnList*> entryRows;
+    auto* gestures = m_gestures = new desktop::ListGestures(this);
+    for (ColumnList* list : {m_groupSource, m_entrySource, m_finalSource})
+        gestures->watch(list);
     for (const RowControls& controls : m_rows) {
-        groupRows << controls.groups;
-        entryRows << controls.entries;
+        gestures->watch(controls.groups);
+        gestures->watch(controls.entries);
     }
-    m_movers = {new desktop::ListMover(m_groupSource, groupRows),
-                new desktop::ListMover(m_entrySource, entryRows),
-                new desktop::ListMover(m_finalSource, entryRows)};
-    for (desktop::ListMover* mover : m_movers) {
-        const Side side = mover == m_movers[0] ? Side::Groups : Side::Entries;
-        connect(mover, &desktop::ListMover::activated, this, [this, side](int row) { activate(side, row); });
-        connect(mover, &desktop::ListMover::moved, this, [this, side](int row) { follow(side, row); });
-    }
+    connect(gestures, &desktop::ListGestures::entered, this, [this](ColumnList* list) {
+        if (const std::optional<std::pair<Side, int>> row = rowOf(list))
+            activate(row->first, row->second);
+    });
+    connect(gestures, &desktop::ListGestures::doubleClicked, this, [this](ColumnList* list) {
+        if (list == m_groupSource)
+            moveGroups("cmdAdd");
+        else if (list == m_entrySource)
+            moveEntries("CmdAdd2");
+        else if (list == m_finalSource)
+            moveEntries("CmdAdd3");
+        else if (const std::optional<std::pair<Side, int>> row = rowOf(list))
+            row->first == Side::Groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2");
+    });
+    connect(gestures, &desktop::ListGestures::dropped, this, &Gruppe_KO::dropOnto);
 }
 
-void Gruppe_KO::follow(Side side, int row)
+std::optional<std::pair<Side, int>> Gruppe_KO::rowOf(const ColumnList* list) const
 {
-    const bool groups = side == Side::Groups;
-    const ColumnList* list = groups ? m_rows[row].groups : m_rows[row].entries;
-    const QList<Item>& held = groups ? m_arrangement.rows[row].groups : m_arrangement.rows[row].entries;
-    QStringList now;
-    for (const QStringList& shown : list->rows())
-        now << shown.value(0);
-    QStringList before;
-    for (const Item& item : held)
-        before << item.text;
-    if (now == before)
-        return;
+    for (int r = 0; r < rowCount; ++r) {
+        if (list == m_rows[r].groups)
+            return std::pair(Side::Groups, r);
+        if (list == m_rows[r].entries)
+            return std::pair(Side::Entries, r);
+    }
+    return std::nullopt;
+}
 
-    m_arrangement.activate(side, row);
-    const auto offersOf = [&now, &before](const QList<Offer>& offers) {
-        QList<int> indices;
-        for (qsizetype i = 0; i < offers.size(); ++i) {
-            if (now.contains(offers[i].item.text) && !before.contains(offers[i].item.text))
-                indices << int(i);
-        }
-        return indices;
+void Gruppe_KO::dropOnto(ColumnList* from, const QList<int>& rows, ColumnList* onto, int before)
+{
+    // Each side's lists take drops from their own side only.
+    const auto sideOf = [this](const ColumnList* list) {
+        if (list == m_groupSource)
+            return std::optional(Side::Groups);
+        if (list == m_entrySource || list == m_finalSource)
+            return std::optional(Side::Entries);
+        const std::optional<std::pair<Side, int>> row = rowOf(list);
+        return row ? std::optional(row->first) : std::nullopt;
     };
-    QList<int> removed;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (!now.contains(before[i]))
-            removed << int(i);
+    const std::optional<Side> side = sideOf(onto);
+    if (!side || sideOf(from) != side)
+        return;
+    const bool groups = *side == Side::Groups;
+    const std::optional<std::pair<Side, int>> ontoRow = rowOf(onto);
+    const std::optional<std::pair<Side, int>> fromRow = rowOf(from);
+    if (!ontoRow) {
+        // Onto a source list: out of the row that the drag began in, which its press made active.
+        if (fromRow)
+            groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2");
+        return;
     }
-
-    QList<Item> refused;
-    if (now.size() > before.size()) {
-        if (groups) {
-            m_arrangement.addGroups(offersOf(m_arrangement.groupOffers));
-        } else {
-            refused = m_arrangement.addEntries(offersOf(m_arrangement.entryOffers));
-            m_arrangement.addFinals(offersOf(m_arrangement.finalOffers));
-        }
-    } else if (!removed.isEmpty()) {
-        if (groups)
-            m_arrangement.removeGroups(removed);
-        else
-            m_arrangement.removeEntry(removed.first());
-    } else {
-        m_arrangement.reorder(side, row, now);
+    if (from != onto) {
+        // Whatever list it came from, a drop onto a row list is the side's ">".
+        groups ? moveGroups("cmdAdd") : moveEntries("CmdAdd2");
+        return;
     }
+    ColumnList::Rows shown = onto->rows();
+    const QList<int> places = desktop::moveRows(shown, rows, before);
+    QStringList texts;
+    for (const QStringList& entry : shown)
+        texts << entry.value(0);
+    m_arrangement.reorder(*side, ontoRow->second, texts);
     refresh();
-    QPointer guard(this);
-    for (qsizetype i = 0; i < refused.size() && guard; ++i)
-        desktop::showMessage({QMessageBox::Critical, "", "Anzeige max = 64er KO-Felder !", 2500ms});
+    onto->clearSelection();
+    for (const int row : places)
+        onto->selectionModel()->select(onto->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void Gruppe_KO::scroll_hand_abschalten(int row)
@@ -911,6 +936,7 @@ Monitors Gruppe_KO::monitors() const
 {
     return {.width1 = m_monitor1_h,
             .height1 = m_state.mBS_Hoehe,
+            .chosenWidth1 = m_state.mBS_Breite,
             .width2 = m_state.mBS_Breite2,
             .height2 = m_state.mBS_Hoehe2,
             .firstRow2 = rowOfTag(m_monitor2_reihe),
@@ -930,7 +956,10 @@ void Gruppe_KO::refresh()
         const Row& row = model.rows[r];
         RowControls& controls = m_rows[r];
         controls.groups->setRows(listRows(row.groups, 2));
+        controls.groups->setFlagged(unlistedOf(row.groups), unlistedNote("RLT"));
         controls.entries->setRows(listRows(row.entries, 3));
+        controls.entries->setFlagged(unlistedOf(row.entries),
+                                     unlistedNote(model.mode() == TournamentMode::Swiss ? "CH" : "KO"));
         for (ColumnList* list : {controls.groups, controls.entries}) {
             setGround(list, screens.onMonitor2(r) ? monitor2Items : monitor1Items, QPalette::Base);
             QPalette colors = list->palette();
@@ -1020,12 +1049,12 @@ void Gruppe_KO::cmdAnzeigen()
     QPointer guard(this);
     anzeige_neu(m_control.hall, m_arrangement, screens, plan.scroll);
 
-    m_state.monitor2_reihe = m_monitor2_reihe;
+    m_state.monitor2_reihe = m_firstRow2->currentText();
     m_state.monitor2_hv = m_monitor2_hv;
     plan.monitor2_rechts = m_monitor2_rechts;
     plan.win10 = m_win10;
     if (const Status stored = display::saveSettings({{"monitor2", m_monitor2_hv},
-                                                     {"m2_reihe", m_monitor2_reihe},
+                                                     {"m2_reihe", m_state.monitor2_reihe},
                                                      {"ch_turnier", int(m_state.ch_turnier_aktiv)}});
         !stored)
         desktop::showFailure(stored.failure());

@@ -18,7 +18,7 @@ class QTimer;
 namespace desktop {
 class ColumnList;
 class Lamp;
-class ListMover;
+class ListGestures;
 } // namespace desktop
 
 namespace arranger {
@@ -79,9 +79,10 @@ private:
     void activate(Side side, int row);
     void moveGroups(const QString& button);
     void moveEntries(const QString& button);
-    void addListMovers();
-    /// A mover has changed a row list by a double click or a drop: the model does the same.
-    void follow(Side side, int row);
+    /// The mouse on the lists works the same movers as the buttons, and drags entries within a row.
+    void addListGestures();
+    std::optional<std::pair<Side, int>> rowOf(const desktop::ColumnList* list) const;
+    void dropOnto(desktop::ColumnList* from, const QList<int>& rows, desktop::ColumnList* onto, int before);
     void scroll_hand_abschalten(int row);
     void onMonitorGesture(Qt::MouseButton button);
     void setRefreshPeriod(int seconds);
@@ -114,8 +115,7 @@ private:
     desktop::ColumnList* m_entrySource = nullptr;
     desktop::ColumnList* m_finalSource = nullptr;
     std::vector<RowControls> m_rows;
-    // The groups' mover, and one for each source of the knockout or Swiss side.
-    std::array<desktop::ListMover*, 3> m_movers{};
+    desktop::ListGestures* m_gestures = nullptr;
     QSpinBox* m_spinner = nullptr;
     QSpinBox* m_shift = nullptr;
     QComboBox* m_firstRow2 = nullptr;

@@ -124,7 +124,9 @@ private:
 } // namespace
 
 Info_RLT_KO_Wahl::Info_RLT_KO_Wahl(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // Above the scrolling display, as the arranger is.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint)
 {
     setObjectName("INFO_RLT_KO_WAHL");
     setWindowTitle("Form1");

@@ -11,8 +11,12 @@
 namespace arranger {
 
 struct Monitors {
+    /// Where monitor 2 begins, and what the rows of monitor 1 may fill.
     int width1 = 0;
     int height1 = 0;
+    /// What decides the spacings of a Full HD monitor 1: the width that the operator chose for the
+    /// run, which a new opening of the arranger does not measure again; `width1` when none is given.
+    std::optional<int> chosenWidth1;
     /// Unknown until the operator picks a resolution: then nothing on it ever scrolls.
     int width2 = 1280;
     int height2 = 10000;
@@ -26,7 +30,7 @@ struct Monitors {
     bool win10 = true;
 
     bool onMonitor2(int row) const { return firstRow2 && row >= *firstRow2; }
-    int widthOf(int row) const { return onMonitor2(row) ? width2 : width1; }
+    int widthOf(int row) const { return onMonitor2(row) ? width2 : chosenWidth1.value_or(width1); }
     int heightOf(int row) const { return onMonitor2(row) ? height2 : height1; }
 };
 

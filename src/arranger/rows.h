@@ -50,6 +50,9 @@ struct Item {
     QString text; ///< knockout entries 17 characters, Swiss entries 16, group names trimmed
     int code = 0; ///< a group's size, or the window kind code
     QString key;  ///< the discipline code or the final round's discipline number; else empty
+    /// A saved entry that today's list of the office lacks. The office rewrites its lists all day, so
+    /// the entry keeps its row and what was saved of it until the operator removes it.
+    bool unlisted = false;
 
     bool operator==(const Item&) const = default;
 };

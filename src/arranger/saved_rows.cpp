@@ -86,21 +86,24 @@ void tab_laden(Arrangement& arrangement, int row, const dbase::Table& table,
                const std::vector<exchange::GroupEntry>& groups)
 {
     const dbase::Column fgruppe = table.column(u"fgruppe");
+    const dbase::Column grsys = table.column(u"grsys");
     const dbase::Column kurz = table.column(u"kurz");
     const dbase::Column big = table.column(u"big");
     Row& target = arrangement.rows[row];
     for (const dbase::Record record : table) {
         if (record.isDeleted())
             continue;
-        const QString name = record.text(fgruppe).mid(groupTablePrefix.size(), groupNameWidth);
+        const QString stored = record.trimmed(fgruppe).mid(groupTablePrefix.size());
+        const QString name = stored.left(groupNameWidth);
         const auto group = std::ranges::find_if(groups, [&name](const exchange::GroupEntry& each) {
             return each.name.leftJustified(groupNameWidth).left(groupNameWidth)
                    == name.leftJustified(groupNameWidth);
         });
-        if (group == groups.end())
-            continue;
         // The size is today's: the group may have grown since.
-        target.groups << Item{group->name, group->size};
+        if (group != groups.end())
+            target.groups << Item{group->name, group->size};
+        else
+            target.groups << Item{.text = stored, .code = record.number(grsys), .unlisted = true};
         target.kurz = record.number(kurz) == 1;
         target.big = display::groupSizeFromIndex(record.number(big));
         arrangement.groupsMarked[row] = true;
@@ -136,13 +139,20 @@ void ko_laden(Arrangement& arrangement, int row, const dbase::Table& table,
         if (discipline) {
             target.entries << Item{text, code, discipline->code};
             target.smallOrOneColumn = record.number(kurz) == 1;
-        } else if (text == tableOccupationText && !arrangement.table.row) {
+        } else if (text == tableOccupationText) {
+            // One table occupation for the whole hall.
+            if (arrangement.table.row)
+                continue;
             target.entries << Item{text, code};
             arrangement.table.row = row;
             arrangement.table.columns = code == 2 || code == 3 ? code : 1;
         } else if (isFinalRoundEntry(text)) {
             target.entries << Item{text, code, carriesDisciplineNumber(text) ? storedCode : QString()};
+        } else if (kind::isBracket(code)) {
+            target.entries << Item{.text = text, .code = code, .key = storedCode, .unlisted = true};
+            target.smallOrOneColumn = record.number(kurz) == 1;
         } else {
+            // A kind that the display no longer shows.
             continue;
         }
         arrangement.entriesMarked[row] = true;
@@ -161,12 +171,12 @@ void ch_laden(Arrangement& arrangement, int row, const dbase::Table& table,
             continue;
         const QString text = record.text(fak);
         const QString ageClass = text.left(classWidth).trimmed();
-        if (std::ranges::none_of(ageClasses, [&ageClass](const exchange::AgeClassEntry& each) {
-                return each.name == ageClass;
-            }))
-            continue;
+        const bool listed = std::ranges::any_of(
+            ageClasses, [&ageClass](const exchange::AgeClassEntry& each) { return each.name == ageClass; });
         target.smallOrOneColumn = record.number(kurz) == 1;
-        target.entries << Item{text, text.contains("Bilanz") ? kind::swissStandings : kind::swissGames};
+        target.entries << Item{.text = text,
+                               .code = text.contains("Bilanz") ? kind::swissStandings : kind::swissGames,
+                               .unlisted = !listed};
         arrangement.entriesMarked[row] = true;
     }
 }
@@ -174,25 +184,20 @@ void ch_laden(Arrangement& arrangement, int row, const dbase::Table& table,
 void loadRows(Arrangement& arrangement, const StillThere& still)
 {
     const bool swiss = arrangement.mode() == TournamentMode::Swiss;
-    if (swiss && still.ageClasses) {
+    if (swiss) {
         if (const Result<dbase::Table> first = exchange::readTable(display::rowFile(RowKind::Swiss, 0))) {
             arrangement.freilos = !first->isEmpty() && (*first)[0].number(first->column(u"freilos_ja")) == 1;
         }
     }
     for (int row = 0; row < rowCount; ++row) {
-        if (still.groups) {
-            if (const auto table = exchange::readTable(display::rowFile(RowKind::Groups, row)))
-                tab_laden(arrangement, row, *table, *still.groups);
-        }
-        if (swiss) {
-            if (!still.ageClasses)
-                continue;
-            if (const auto table = exchange::readTable(display::rowFile(RowKind::Swiss, row)))
-                ch_laden(arrangement, row, *table, *still.ageClasses);
-        } else if (const auto table = exchange::readTable(display::rowFile(RowKind::Knockout, row))) {
-            // Without the discipline list the final rounds and the table occupation still come back.
-            ko_laden(arrangement, row, *table,
-                     still.disciplines.value_or(std::vector<exchange::DisciplineEntry>{}));
+        if (const auto table = exchange::readTable(display::rowFile(RowKind::Groups, row)))
+            tab_laden(arrangement, row, *table, still.groups);
+        const RowKind entries = swiss ? RowKind::Swiss : RowKind::Knockout;
+        if (const auto table = exchange::readTable(display::rowFile(entries, row))) {
+            if (swiss)
+                ch_laden(arrangement, row, *table, still.ageClasses);
+            else
+                ko_laden(arrangement, row, *table, still.disciplines);
         }
     }
 }

@@ -24,14 +24,16 @@ QList<Item> storedOrder(const QList<Item>& entries);
 /// Writes the group rows and the rows of the arrangement's mode, all of them or none.
 Status saveRows(const Arrangement& arrangement);
 
-/// What still exists of what the rows name. A list whose copy is missing is none.
+/// What today's lists of the office name, to bring the saved rows up to date. A list whose copy is
+/// missing or cannot be read names nothing.
 struct StillThere {
-    std::optional<std::vector<exchange::GroupEntry>> groups;           ///< those that can be shown
-    std::optional<std::vector<exchange::DisciplineEntry>> disciplines; ///< the active ones
-    std::optional<std::vector<exchange::AgeClassEntry>> ageClasses;    ///< with more than one player
+    std::vector<exchange::GroupEntry> groups;           ///< those that can be shown
+    std::vector<exchange::DisciplineEntry> disciplines; ///< the active ones
+    std::vector<exchange::AgeClassEntry> ageClasses;    ///< with more than one player
 };
 
-/// The rows of the working folder, without what no longer exists, and with their switches.
+/// The rows of the working folder with their switches. What the lists name takes today's name, size
+/// and code; what they lack comes back as it was saved, marked `unlisted`.
 void loadRows(Arrangement& arrangement, const StillThere& still);
 
 // One row each, from its table; for the tests.

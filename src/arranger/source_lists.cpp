@@ -124,7 +124,7 @@ Offers readOffers(TournamentMode mode, const display::SharedState& folders)
     if (exchange::fileExists(display::groupListCopy)) {
         std::vector<exchange::GroupEntry> groups = display::copiedGroups();
         std::erase_if(groups, std::not_fn(&exchange::GroupEntry::canBeShown));
-        offers.still.groups = groups;
+        offers.still.groups = std::move(groups);
     }
     if (swiss) {
         offers.finalsShown = true;

@@ -1,8 +1,15 @@
 #include "desktop/column_list.h"
 
+#include <QFont>
 #include <QHeaderView>
 
 namespace desktop {
+namespace {
+
+/// Readable on the light grounds of the lists.
+constexpr QColor flaggedInk(160, 0, 0);
+
+} // namespace
 
 class ColumnList::Model : public QAbstractTableModel {
 public:
@@ -22,6 +29,16 @@ public:
         }
     }
 
+    void setFlagged(const QList<int>& rows, const QString& note)
+    {
+        if (rows == m_flagged && note == m_note)
+            return;
+        m_flagged = rows;
+        m_note = note;
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, m_columns - 1));
+    }
+
     int rowCount(const QModelIndex& parent) const override
     {
         return parent.isValid() ? 0 : int(m_rows.size());
@@ -34,12 +51,25 @@ public:
             return m_rows[index.row()].value(index.column()).trimmed();
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (!m_flagged.contains(index.row()))
+            return {};
+        if (role == Qt::ForegroundRole)
+            return flaggedInk;
+        if (role == Qt::FontRole) {
+            QFont slanted;
+            slanted.setItalic(true);
+            return slanted;
+        }
+        if (role == Qt::ToolTipRole)
+            return m_note;
         return {};
     }
 
 private:
     int m_columns;
     Rows m_rows;
+    QList<int> m_flagged;
+    QString m_note;
 };
 
 ColumnList::ColumnList(QWidget* parent, const QString& name, const QList<int>& narrowColumns)
@@ -70,6 +100,11 @@ const ColumnList::Rows& ColumnList::rows() const
 void ColumnList::setRows(const Rows& rows)
 {
     m_model->setRows(rows);
+}
+
+void ColumnList::setFlagged(const QList<int>& rows, const QString& note)
+{
+    m_model->setFlagged(rows, note);
 }
 
 QList<int> ColumnList::selectedRows() const

@@ -18,6 +18,9 @@ public:
     const Rows& rows() const;
     /// The selection stays when the number of rows does.
     void setRows(const Rows& rows);
+    /// Shows these rows slanted and in dark red, with the note as their tooltip: they stand for
+    /// something that is not there just now.
+    void setFlagged(const QList<int>& rows, const QString& note);
 
     /// In ascending order.
     QList<int> selectedRows() const;

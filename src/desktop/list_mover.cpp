@@ -1,5 +1,7 @@
 #include "desktop/list_mover.h"
 
+#include "dbase/table.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -10,16 +12,43 @@
 namespace desktop {
 namespace {
 
-/// Carries the name of the list that the drag began in; what moves is decided by the selections.
+/// Carries which set of lists the drag belongs to; what it carries is kept by that set.
 const QString dragFormat = "application/x-list-mover";
+
+QByteArray tokenOf(const ListGestures* gestures)
+{
+    return QByteArray::number(quintptr(gestures), 16);
+}
+
+/// What a drag carries: whose it is, the list it began in and that list's selection when it began.
+struct Carried {
+    QByteArray token;
+    int list = -1;
+    QList<int> rows;
+
+    QByteArray encoded() const
+    {
+        QByteArrayList numbers;
+        for (const int row : rows)
+            numbers << QByteArray::number(row);
+        return token + ' ' + QByteArray::number(list) + ' ' + numbers.join(',');
+    }
+
+    static Carried decoded(const QByteArray& bytes)
+    {
+        const QByteArrayList parts = bytes.split(' ');
+        Carried carried{parts.value(0), parts.value(1).toInt(), {}};
+        for (const QByteArray& row : parts.value(2).split(',')) {
+            if (!row.isEmpty())
+                carried.rows << row.toInt();
+        }
+        return carried;
+    }
+};
 
 QString keyOf(const QStringList& row)
 {
-    const QString first = row.value(0);
-    qsizetype length = first.size();
-    while (length > 0 && first[length - 1] == ' ')
-        --length;
-    return first.left(length);
+    return dbase::withoutPadding(row.value(0));
 }
 
 QList<int> ascending(QList<int> rows)
@@ -80,20 +109,118 @@ QList<int> moveRows(Rows& rows, const QList<int>& chosen, int before)
     return places;
 }
 
+void ListGestures::watch(ColumnList* list)
+{
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    list->viewport()->setAcceptDrops(true);
+    m_watched.append({list, list->viewport()});
+    connect(list, &QAbstractItemView::doubleClicked, this, [this, list] { emit doubleClicked(list); });
+}
+
+std::unique_ptr<QMimeData> ListGestures::dragData(const ColumnList& list) const
+{
+    const auto watched = std::ranges::find(m_watched, &list, &Watched::list);
+    const Carried carried{tokenOf(this), int(watched - m_watched.begin()), list.selectedRows()};
+    auto data = std::make_unique<QMimeData>();
+    data->setData(dragFormat, carried.encoded());
+    return data;
+}
+
+bool ListGestures::dragFrom(ColumnList& list)
+{
+    if (list.selectedRows().isEmpty())
+        return false;
+    auto* drag = new QDrag(&list);
+    drag->setMimeData(dragData(list).release());
+    drag->exec(Qt::MoveAction);
+    return true;
+}
+
+bool ListGestures::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only pointers are compared: a list that is being destroyed is no longer a list.
+    const auto watching = std::ranges::find_if(m_watched, [watched](const Watched& each) {
+        return each.list == watched || each.viewport == watched;
+    });
+    if (watching == m_watched.end())
+        return false;
+    ColumnList* list = watching->list;
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        emit entered(list);
+        return false;
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = press->position().toPoint();
+        m_pressed.reset();
+        if (press->button() == Qt::LeftButton && list->indexAt(at).isValid())
+            m_pressed = {list, at};
+        emit entered(list);
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressed.reset();
+        return false;
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!m_pressed || m_pressed->first != list || !(move->buttons() & Qt::LeftButton))
+            return false;
+        // Below the drag distance the list would select what the pointer passes over.
+        if ((move->position().toPoint() - m_pressed->second).manhattanLength()
+            < QApplication::startDragDistance())
+            return true;
+        m_pressed.reset();
+        return dragFrom(*list);
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (Carried::decoded(drag->mimeData()->data(dragFormat)).token != tokenOf(this))
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const Carried carried = Carried::decoded(drop->mimeData()->data(dragFormat));
+        if (carried.token != tokenOf(this) || carried.list < 0 || carried.list >= m_watched.size())
+            return false;
+        drop->acceptProposedAction();
+        const QModelIndex under = list->indexAt(drop->position().toPoint());
+        const int before = under.isValid() ? under.row() : int(list->rows().size());
+        // Answered once the drop is done: what it changes may open a box, or close the lists.
+        QMetaObject::invokeMethod(
+            this,
+            [this, from = QPointer(m_watched[carried.list].list), onto = QPointer(list), carried, before] {
+                if (from && onto)
+                    emit dropped(from, carried.rows, onto, before);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 ListMover::ListMover(ColumnList* source, QList<ColumnList*> targets)
     : QObject(source),
       m_source(source),
       m_targets(std::move(targets))
 {
-    for (ColumnList* list : m_targets + QList{m_source}) {
-        list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
-        list->viewport()->setAcceptDrops(true);
-        m_watched.append({list, list->viewport()});
-    }
-    connect(m_source, &QAbstractItemView::doubleClicked, this, &ListMover::add);
-    for (ColumnList* target : m_targets)
-        connect(target, &QAbstractItemView::doubleClicked, this, &ListMover::remove);
+    auto* gestures = new ListGestures(this);
+    for (ColumnList* list : m_targets + QList{m_source})
+        gestures->watch(list);
+    connect(gestures, &ListGestures::entered, this,
+            [this](ColumnList* list) { activate(int(m_targets.indexOf(list))); });
+    connect(gestures, &ListGestures::doubleClicked, this,
+            [this](ColumnList* list) { list == m_source ? add() : remove(); });
+    connect(gestures, &ListGestures::dropped, this,
+            [this](ColumnList* from, const QList<int>& rows, ColumnList* onto, int before) {
+                dropOnto(*onto, *from, rows, before);
+            });
 }
 
 void ListMover::activate(int target)
@@ -149,86 +276,25 @@ void ListMover::change(int target, const Rows& rows)
     emit moved(target);
 }
 
-void ListMover::dropOnto(ColumnList& list, const QString& from, QPoint position)
+void ListMover::dropOnto(ColumnList& onto, const ColumnList& from, const QList<int>& rows, int before)
 {
-    if (&list == m_source) {
-        if (from != m_source->objectName())
+    if (&onto == m_source) {
+        if (&from != m_source)
             remove();
         return;
     }
-    if (from != list.objectName()) {
+    if (&from != &onto) {
         add();
         return;
     }
-    const int target = int(m_targets.indexOf(&list));
-    const QModelIndex under = list.indexAt(position);
-    Rows rows = list.rows();
-    const QList<int> places =
-        moveRows(rows, list.selectedRows(), under.isValid() ? under.row() : rows.size());
-    list.clearSelection();
-    change(target, rows);
+    const int target = int(m_targets.indexOf(&onto));
+    Rows moving = onto.rows();
+    const QList<int> places = moveRows(moving, rows, before);
+    onto.clearSelection();
+    change(target, moving);
     for (const int row : places)
-        list.selectionModel()->select(list.model()->index(row, 0),
+        onto.selectionModel()->select(onto.model()->index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-bool ListMover::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only pointers are compared: a list that is being destroyed is no longer a list.
-    const auto watching = std::ranges::find_if(m_watched, [watched](const Watched& each) {
-        return each.list == watched || each.viewport == watched;
-    });
-    if (watching == m_watched.end())
-        return false;
-    ColumnList* list = watching->list;
-    const int target = int(m_targets.indexOf(list));
-
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        activate(target);
-        return false;
-    case QEvent::MouseButtonPress: {
-        activate(target);
-        m_pressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (!(move->buttons() & Qt::LeftButton)
-            || (move->position().toPoint() - m_pressedAt).manhattanLength()
-                   < QApplication::startDragDistance()
-            || !list->indexAt(m_pressedAt).isValid())
-            return false;
-        auto* data = new QMimeData;
-        data->setData(dragFormat, list->objectName().toUtf8());
-        auto* drag = new QDrag(list);
-        drag->setMimeData(data);
-        drag->exec(Qt::MoveAction);
-        return true;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData()->hasFormat(dragFormat))
-            drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData()->hasFormat(dragFormat))
-            return false;
-        // Movers may share their targets; a drag from another mover's source is that mover's.
-        const QString from = QString::fromUtf8(drop->mimeData()->data(dragFormat));
-        if (std::ranges::none_of(m_watched,
-                                 [&from](const Watched& each) { return each.list->objectName() == from; }))
-            return false;
-        drop->acceptProposedAction();
-        dropOnto(*list, from, drop->position().toPoint());
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 } // namespace desktop

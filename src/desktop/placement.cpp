@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace desktop {
 
 QRect usableScreen()
@@ -17,6 +19,16 @@ QPoint centredPosition(QSize size)
     return screen.topLeft()
            + QPoint(std::max(0, screen.width() - size.width()), std::max(0, screen.height() - size.height()))
                  / 2;
+}
+
+QPoint ontoScreen(QPoint position, QSize frame)
+{
+    const QRect screen = usableScreen();
+    if (screen.contains(QRect(position, frame)))
+        return position;
+    return {
+        std::clamp(position.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
+        std::clamp(position.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()))};
 }
 
 void placeBeside(QWidget& dialog, const QWidget& mainWindow, int screenWidth)

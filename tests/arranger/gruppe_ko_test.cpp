@@ -1,4 +1,5 @@
 #include "arranger/gruppe_ko.h"
+#include "arranger/saved_rows.h"
 #include "desktop/column_list.h"
 #include "desktop/list_mover.h"
 #include "display/local_tables.h"
@@ -86,13 +87,13 @@ void pick(const QObject& window, const QString& box, const QString& entry)
 void drop(const QObject& window, const QString& from, const QString& onto)
 {
     auto& target = child<ColumnList>(window, onto);
-    const auto data = std::make_unique<QMimeData>();
-    data->setData("application/x-list-mover", from.toUtf8());
+    const auto data = window.findChild<desktop::ListGestures*>()->dragData(child<ColumnList>(window, from));
     // The drop goes to the widget that took the drag when it entered.
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target.viewport(), &enter);
     QDropEvent event(QPointF(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target.viewport(), &event);
+    settle();
 }
 
 } // namespace
@@ -114,6 +115,11 @@ private slots:
         QVERIFY(!child(arranger, "Cont_Info_RLT").isVisible());
         QVERIFY(!child(arranger, "Lbl_Tische").isEnabled());
         QCOMPARE(child<QSpinBox>(arranger, "Spinner1").value(), 8);
+
+        // Too near the left edge to stand left of the control window, and 200 pixels to its right
+        // would be mostly on the monitor beside the laptop: it stands at the screen's right edge.
+        f.control.move(800, 690);
+        QCOMPARE(f.open().pos(), QPoint(1600 - 890, 690 + 188 - 717));
     }
 
     void theMoversFillTheActiveRow()
@@ -166,6 +172,7 @@ private slots:
     void entriesAreDraggedToOtherPlacesOfTheirRow()
     {
         Fixture f;
+        putFile(f.sandbox.exchangeFile("Ext_Top48_KO.dbf"), "");
         Gruppe_KO& arranger = f.open();
         click(arranger, "cmdAddall");
         click(arranger, "CmdAddall2");
@@ -177,6 +184,18 @@ private slots:
         QCOMPARE(f.rows("List_2"), QStringList({"Mixed            | 16", "Herren Einzel    | 32"}));
         QCOMPARE(f.boxes.take().size(), 1);
         QCOMPARE(f.rows("List_1").value(2), "Mixed            | 16|1");
+
+        // Onto another row list a drop is the knockout side's ">": the disciplines' selection goes
+        // into the active row, whichever list the drag began in.
+        clickRow(arranger, "List_T48", 0);
+        clickRow(arranger, "List_1", 0);
+        click(arranger, "Shape_3");
+        drop(arranger, "List_T48", "List_5");
+        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32"}));
+        clickRow(arranger, "List_1", 2);
+        drop(arranger, "List_2", "List_6");
+        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32", "Mixed            | 16"}));
+        QCOMPARE(f.rows("List_T48").value(0), "Top48_männl__1-24|970| ");
     }
 
     void theStartButtonSavesAndBuildsTheDisplay()
@@ -216,6 +235,46 @@ private slots:
         QCOMPARE(f.rows("List1"), QStringList({"01| 4|1", "02| 6|1", "04|16| "}));
         QVERIFY(child<QCheckBox>(again, "Check1").isChecked());
         QCOMPARE(child<QComboBox>(again, "Cbo_Reihe").currentText(), "Reihe_2");
+    }
+
+    void aGroupThatTheListLacksKeepsItsRow()
+    {
+        Fixture f;
+        Arrangement saved;
+        saved.rows[0].groups = {Item{"07", 6}, Item{"01", 4}};
+        QVERIFY(saveRows(saved));
+        Gruppe_KO& arranger = f.open();
+        QCOMPARE(f.rows("List2"), QStringList({"07| 6", "01| 4"}));
+        const QAbstractItemModel& shown = *child<ColumnList>(arranger, "List2").model();
+        QCOMPARE(shown.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
+        QVERIFY(shown.index(0, 0).data(Qt::ToolTipRole).toString().contains("RLT-Programms"));
+        QVERIFY(!shown.index(1, 0).data(Qt::ForegroundRole).isValid());
+        QCOMPARE(f.rows("List1").value(0), "01| 4|1");
+
+        // It is saved as it was, and its window is missing as any group's whose table is missing.
+        click(arranger, "Cmd_Anzeigen");
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), QStringList({"Ext_07|6|0|2", "Ext_01|4|0|2"}));
+        QCOMPARE(f.boxes.take().size(), 1);
+        QCOMPARE(f.hall.displays.count(), 2);
+    }
+
+    void aMonitor1ResolutionChosenByHandHoldsForTheRun()
+    {
+        Fixture f;
+        pick(f.open(), "Cbo_Monitor1", "1920x1080");
+        click(*f.arranger, "Cmd_Abbruch");
+        Gruppe_KO& again = f.open();
+        clickRow(again, "List1", 0);
+        clickRow(again, "List1", 1, Qt::ControlModifier);
+        click(again, "cmdAdd");
+        click(again, "Cmd_Anzeigen");
+        // Group tables on a monitor 1920 wide stand 3 pixels further apart.
+        const auto windows = f.hall.displays.all();
+        QCOMPARE(windows[1]->position().y(), windows[0]->height() + 22 + 3);
+        // Untouched, the first row of monitor 2 is stored as the box shows it.
+        const dbase::Table settings = tableAt(display::settingsFile);
+        QCOMPARE(settings[0].text(settings.column(u"m2_reihe")), "   ----");
+        QCOMPARE(f.hall.state.monitor2_reihe, "   ----");
     }
 
     void rowsThatCannotBeSavedLeaveTheArrangerOpen()

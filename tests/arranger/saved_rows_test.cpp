@@ -30,6 +30,14 @@ exchange::DisciplineEntry discipline(const QString& code, const QString& title, 
     return {code, title.leftJustified(17), size, true};
 }
 
+QList<bool> unlisted(const QList<Item>& items)
+{
+    QList<bool> marks;
+    for (const Item& item : items)
+        marks << item.unlisted;
+    return marks;
+}
+
 StillThere everything()
 {
     return {std::vector<exchange::GroupEntry>{{"01", 8}, {"02", 6}},
@@ -93,30 +101,47 @@ private slots:
                  QList<bool>({false, true, true, false, false, false, false, false}));
     }
 
-    void whatNoLongerExistsStaysAway()
+    void whatTheListsLackComesBackMarked()
     {
         Sandbox sandbox;
         Arrangement arrangement;
         arrangement.rows[0].groups = {Item{"03", 4}, Item{"02", 6}};
+        arrangement.rows[0].kurz = true;
+        arrangement.rows[0].big = display::GroupSize::Size3;
         arrangement.rows[0].entries = {Item{"Herren Einzel", 32, "HE"}, Item{"Top24_weibl_1-16 ", 515},
                                        Item{tableOccupationText, 1}, Item{tableOccupationText, 2}};
+        arrangement.rows[0].smallOrOneColumn = false;
         arrangement.rows[3].entries = {Item{tableOccupationText, 2}};
         QVERIFY(saveRows(arrangement));
 
+        // The office's lists may lack an entry for a moment: it stays in its place, marked, with
+        // what was saved of it, and the row keeps its switches.
         Arrangement reloaded;
         loadRows(reloaded, everything());
-        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"02|6|"}));
+        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"03|4|", "02|6|"}));
+        QCOMPARE(unlisted(reloaded.rows[0].groups), QList<bool>({true, false}));
+        QVERIFY(reloaded.rows[0].kurz);
+        QCOMPARE(reloaded.rows[0].big, display::GroupSize::Size3);
         // A final round stays, of whatever kind it was saved.
         // Each table occupation is put before all others, so the second one of a row comes first.
         QCOMPARE(texts(reloaded.rows[0].entries),
-                 QStringList({"___Tischbelegung_|2|", "Top24_weibl_1-16|515|"}));
+                 QStringList({"___Tischbelegung_|2|", "Herren Einzel|32|HE", "Top24_weibl_1-16|515|"}));
+        QCOMPARE(unlisted(reloaded.rows[0].entries), QList<bool>({false, true, false}));
+        QVERIFY(!reloaded.rows[0].smallOrOneColumn);
         QVERIFY(reloaded.rows[3].entries.isEmpty());
         QCOMPARE(reloaded.table.columns, 2);
 
-        // Without the group list's copy no group comes back.
+        // Without any list, nothing is lost either, and the next save writes the rows as they were.
         Arrangement withoutCopies;
         loadRows(withoutCopies, {});
-        QVERIFY(withoutCopies.rows[0].groups.isEmpty());
+        QCOMPARE(texts(withoutCopies.rows[0].groups), QStringList({"03|4|", "02|6|"}));
+        QCOMPARE(unlisted(withoutCopies.rows[0].groups), QList<bool>({true, true}));
+        QVERIFY(withoutCopies.groupsMarked[0] && withoutCopies.entriesMarked[0]);
+        QVERIFY(saveRows(withoutCopies));
+        QCOMPARE(stored(RowKind::Groups, 0), QStringList({"Ext_03|4|1|5", "Ext_02|6|1|5"}));
+        QCOMPARE(stored(RowKind::Knockout, 0),
+                 QStringList({"___Tischbelegung_||2|2|0", "Herren Einzel|HE|32|32|0",
+                              "Top24_weibl_1-16||515|515|0"}));
     }
 
     void aDisciplineTakesTodaysCode()
@@ -138,14 +163,16 @@ private slots:
                  QStringList({"Herren A Einzel|32|HA9", "Damen Einzel|16|D2"}));
     }
 
-    void finalRoundsAndTheTableComeBackWithoutTheDisciplineList()
+    void theKnockoutRowsComeBackWithoutTheDisciplineList()
     {
         Sandbox sandbox;
         QVERIFY(saveRows(knockoutRows()));
         Arrangement reloaded;
         loadRows(reloaded, {});
         QCOMPARE(texts(reloaded.rows[1].entries),
-                 QStringList({"___Tischbelegung_|3|", "Top48_männl__1-24|970|"}));
+                 QStringList({"___Tischbelegung_|3|", "Jungen U18 Einzel|16|J18", "Top48_männl__1-24|970|"}));
+        QCOMPARE(unlisted(reloaded.rows[1].entries), QList<bool>({false, true, false}));
+        QVERIFY(!reloaded.rows[1].smallOrOneColumn);
         QCOMPARE(reloaded.table.row, 1);
         QCOMPARE(texts(reloaded.rows[2].entries), QStringList({"Haupt16_U15|633|2"}));
     }
@@ -170,8 +197,10 @@ private slots:
 
         Arrangement reloaded(display::TournamentMode::Swiss);
         loadRows(reloaded, everything());
+        // U18 is not in today's list of classes.
         QCOMPARE(texts(reloaded.rows[0].entries),
-                 QStringList({"U15       Bilanz|5|", "U15       Spiele|4|"}));
+                 QStringList({"U15       Bilanz|5|", "U15       Spiele|4|", "U18       Bilanz|5|"}));
+        QCOMPARE(unlisted(reloaded.rows[0].entries), QList<bool>({false, false, true}));
         QVERIFY(!reloaded.rows[0].smallOrOneColumn);
         QVERIFY(!reloaded.freilos);
         QCOMPARE(texts(reloaded.rows[1].entries), QStringList({"U15       Spiele|4|"}));

@@ -44,16 +44,17 @@ struct Lists {
         window.show();
     }
 
-    void drop(ColumnList& onto, const ColumnList& from, int row)
+    /// As the mover that watches both lists sees it.
+    void drop(ColumnList& onto, const ColumnList& from, int row, const ListMover* by = nullptr)
     {
-        QMimeData data;
-        data.setData("application/x-list-mover", from.objectName().toUtf8());
+        const auto data = (by ? by : &mover)->findChild<ListGestures*>()->dragData(from);
         const QPoint at = row < onto.rows().size() ? onto.visualRect(onto.model()->index(row, 0)).center()
                                                    : QPoint(5, onto.viewport()->height() - 5);
-        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(onto.viewport(), &enter);
-        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(onto.viewport(), &drop);
+        settle();
     }
 };
 
@@ -159,7 +160,7 @@ private slots:
         clickRow(lists.window, "List1", 0);
         lists.mover.activate(0);
         lists.drop(*lists.targets[0], *lists.source, 0);
-        lists.drop(*lists.targets[0], *finals, 0);
+        lists.drop(*lists.targets[0], *finals, 0, &second);
         QCOMPARE(namesOf(lists.targets[0]->rows()), "A1 F2");
     }
 };

@@ -80,8 +80,9 @@ class Desk:
     """Xvfb on a display number that it picks itself, a session bus with the accessibility bus, and
     openbox. Programs started on it see only this display, bus and home folder."""
 
-    def __init__(self, home):
+    def __init__(self, home, screen=SCREEN):
         self.home = home
+        self.screen = screen
         self.programs = []
         self._services = []
         try:
@@ -99,7 +100,7 @@ class Desk:
 
         # The server takes the first free number and tells it; tests beside this one never clash.
         reading, writing = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", SCREEN + "x24", "-nolisten", "tcp"],
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", self.screen + "x24", "-nolisten", "tcp"],
                     pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as answer:

@@ -12,28 +12,6 @@ using namespace support;
 
 namespace {
 
-/// Six groups of 16 in the RLT folder; each table is taller than a sixth of the laptop's screen.
-void putGroups(const Tavlora& tavlora, int count)
-{
-    QStringList groups;
-    for (int i = 1; i <= count; ++i) {
-        const QString name = QString::number(i).rightJustified(2, '0');
-        groups << name + "|16";
-        putTable(tavlora.sandbox.exchangeFile("Ext_" + name + ".dbf"), groupTable(roundRobin(16)));
-    }
-    putTable(tavlora.sandbox.exchangeFile("ext_tt_Ausw.dbf"), makeTable("Gruppe C4, Gr_Sys N2", groups));
-}
-
-/// Puts every group into row 1 and starts the display.
-void buildOneRow(const Tavlora& tavlora)
-{
-    whenDialogOpens("Form__Anzeiger", [](QDialog& arranger) {
-        click(arranger, "cmdAddall");
-        click(arranger, "Cmd_Anzeigen");
-    });
-    click(*tavlora.window, "Cmd_Tab_Wahl");
-}
-
 QList<int> topsOf(const Tavlora& tavlora)
 {
     QList<int> tops;
@@ -51,8 +29,8 @@ private slots:
     void theArrangerBuildsTheHallsDisplay()
     {
         Tavlora tavlora;
-        putGroups(tavlora, 2);
-        buildOneRow(tavlora);
+        tavlora.putGroups(2);
+        tavlora.buildOneRow();
         QCOMPARE(tavlora.displays(), QStringList({"FORM__RLT_1", "FORM__RLT_2"}));
         QCOMPARE(topsOf(tavlora).value(0), 0);
         QCOMPARE(period(*tavlora.window, "Timer1"), 5000);
@@ -84,8 +62,8 @@ private slots:
     void aTallRowCirculatesAndKeepsItsSpacing()
     {
         Tavlora tavlora;
-        putGroups(tavlora, 3);
-        buildOneRow(tavlora);
+        tavlora.putGroups(3);
+        tavlora.buildOneRow();
         const auto windows = tavlora.window->hall().displays.all();
         QCOMPARE(windows.size(), 3);
         const int height = windows[0]->height();
@@ -124,7 +102,7 @@ private slots:
     void aRowSwitchedOffByHandStandsStill()
     {
         Tavlora tavlora;
-        putGroups(tavlora, 3);
+        tavlora.putGroups(3);
         whenDialogOpens("Form__Anzeiger", [](QDialog& arranger) {
             click(arranger, "cmdAddall");
             QTest::mouseClick(&child(arranger, "Lbl_R1"), Qt::RightButton);

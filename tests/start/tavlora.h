@@ -3,8 +3,10 @@
 #include "display/local_tables.h"
 #include "start/create_tables.h"
 #include "start/haupt_form.h"
+#include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/tables.h"
 
 namespace support {
 
@@ -32,6 +34,29 @@ struct Tavlora {
         for (const auto& each : window->hall().displays.all())
             names << each->objectName();
         return names;
+    }
+
+    /// Groups of 16 in the RLT folder, named "01" on; each table is taller than a sixth of the laptop's
+    /// screen.
+    void putGroups(int count) const
+    {
+        QStringList groups;
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QString::number(i).rightJustified(2, '0');
+            groups << name + "|16";
+            putTable(sandbox.exchangeFile("Ext_" + name + ".dbf"), groupTable(roundRobin(16)));
+        }
+        putTable(sandbox.exchangeFile("ext_tt_Ausw.dbf"), makeTable("Gruppe C4, Gr_Sys N2", groups));
+    }
+
+    /// Puts every group into row 1 and starts the display.
+    void buildOneRow() const
+    {
+        whenDialogOpens("Form__Anzeiger", [](QDialog& arranger) {
+            click(arranger, "cmdAddall");
+            click(arranger, "Cmd_Anzeigen");
+        });
+        click(*window, "Cmd_Tab_Wahl");
     }
 
     /// Presses one of the three picker buttons and works the picker.

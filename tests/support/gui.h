@@ -9,15 +9,18 @@
 
 #include <functional>
 
-/// Runs a test class without a display, on a laptop screen of 1600 x 900 with a monitor of
-/// 1920 x 1080 to its right.
-#define GUI_TEST_MAIN(TestClass)                                                                             \
+/// Runs a test class in the application that `makeApplication` makes from the arguments.
+#define TEST_MAIN_IN(TestClass, makeApplication)                                                             \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        const auto application = support::makeApplication(argc, argv);                                       \
+        const auto application = makeApplication(argc, argv);                                                \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
+
+/// Runs a test class without a display, on a laptop screen of 1600 x 900 with a monitor of
+/// 1920 x 1080 to its right.
+#define GUI_TEST_MAIN(TestClass) TEST_MAIN_IN(TestClass, support::makeApplication)
 
 namespace support {
 

@@ -1,0 +1,133 @@
+#include "desktop/column_list.h"
+#include "support/desk.h"
+#include "tavlora.h"
+
+#include <QScreen>
+
+using namespace support;
+using desktop::ColumnList;
+
+namespace {
+
+QStringList texts(const QDialog& arranger, const QString& list)
+{
+    QStringList shown;
+    for (const QStringList& row : child<ColumnList>(arranger, list).rows())
+        shown << row.value(0).trimmed();
+    return shown;
+}
+
+/// Fires the scroll timer until every window of the tall row has gone out of view and come back
+/// into it, and answers which of them stood above `dialog` once they were back.
+QStringList coverWhileScrolling(const Tavlora& tavlora, const QWidget& dialog)
+{
+    QList<QWidget*> windows;
+    for (const auto& window : tavlora.window->hall().displays.all())
+        windows << window;
+    QSet<QWidget*> cameBack;
+    QStringList covering;
+    for (int tick = 0; tick < 300 && cameBack.size() < windows.size(); ++tick) {
+        QSet<QWidget*> hidden;
+        for (QWidget* window : windows) {
+            if (!window->isVisible())
+                hidden << window;
+        }
+        fire(*tavlora.window, "Timer1");
+        for (QWidget* window : windows) {
+            if (!hidden.contains(window) || !window->isVisible())
+                continue;
+            cameBack << window;
+            // Mapped again: the window manager has stacked it.
+            if (!QTest::qWaitForWindowExposed(window))
+                return {"not shown again: " + window->objectName()};
+            covering << shownAbove(dialog, windows);
+        }
+    }
+    if (cameBack.size() < windows.size())
+        return {"the row never came round"};
+    covering.removeDuplicates();
+    return covering;
+}
+
+} // namespace
+
+/// On a laptop's screen of 1024 x 768, with the hall's display scrolling behind the arranger.
+class ArrangerDeskTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theArrangerAndItsHelpStayOnTheScreenAboveTheDisplay()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(6);
+        tavlora.buildOneRow();
+        QCOMPARE(tavlora.displays().size(), 6);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(screen.width(), 1024);
+
+        bool helped = false;
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& arranger) {
+            QVERIFY(QTest::qWaitForWindowExposed(&arranger));
+            // There is no room left of the control window, nor 200 pixels right of it.
+            QTRY_VERIFY(screen.contains(arranger.frameGeometry()));
+            QCOMPARE(coverWhileScrolling(tavlora, arranger), QStringList());
+
+            whenDialogOpens("INFO_RLT_KO_WAHL", [&](QDialog& help) {
+                QVERIFY(QTest::qWaitForWindowExposed(&help));
+                // Wider than the screen, it shows its left edge.
+                QVERIFY(help.frameGeometry().left() >= screen.left());
+                QCOMPARE(coverWhileScrolling(tavlora, help), QStringList());
+                helped = true;
+            });
+            click(arranger, "Cmd_Info");
+        });
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        QVERIFY(helped);
+    }
+
+    void aSlowDragMovesWhatItPressedOn()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(3);
+        putFile(tavlora.sandbox.exchangeFile("Ext_Top48_KO.dbf"), "");
+        bool worked = false;
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& arranger) {
+            QVERIFY(QTest::qWaitForWindowExposed(&arranger));
+            const auto& groupRow = child<ColumnList>(arranger, "List2");
+            click(arranger, "cmdAddall");
+            QCOMPARE(texts(arranger, "List2"), QStringList({"01", "02", "03"}));
+            // The first moves stay within the drag distance and cross into the entry above.
+            const QList<QPoint> creep{{0, -3}, {0, -3}};
+            slowDrag(nearTopOfRow(groupRow, 2), creep, onRow(groupRow, 0));
+            QCOMPARE(texts(arranger, "List2"), QStringList({"03", "01", "02"}));
+
+            // From the source list onto any row list: into the active row.
+            click(arranger, "Shape3");
+            slowDrag(nearTopOfRow(child(arranger, "List1"), 1), creep, belowRows(child(arranger, "List6")));
+            QCOMPARE(texts(arranger, "List4"), QStringList({"02"}));
+
+            const auto& finals = child<ColumnList>(arranger, "List_T48");
+            clickRow(arranger, "List_T48", 0);
+            clickRow(arranger, "List_T48", 3, Qt::ShiftModifier);
+            click(arranger, "CmdAdd3");
+            const auto& entryRow = child<ColumnList>(arranger, "List_2");
+            QCOMPARE(entryRow.rows().size(), 4);
+            const QStringList before = texts(arranger, "List_2");
+            slowDrag(nearTopOfRow(entryRow, 2), creep, onRow(entryRow, 0));
+            QCOMPARE(texts(arranger, "List_2"), QStringList({before[2], before[0], before[1], before[3]}));
+
+            // A drop onto a row list is the knockout side's ">", which moves the selection of the
+            // disciplines, here none; the final rounds' list has its own buttons.
+            click(arranger, "Shape_2");
+            slowDrag(nearTopOfRow(finals, 1), creep, belowRows(child(arranger, "List_3")));
+            QCOMPARE(texts(arranger, "List_3"), QStringList());
+            worked = true;
+            click(arranger, "Cmd_Abbruch");
+        });
+        click(*tavlora.window, "Cmd_Tab_Wahl");
+        QVERIFY(worked);
+    }
+};
+
+DESK_TEST_MAIN(ArrangerDeskTest)
+#include "arranger_desk_test.moc"
