@@ -849,8 +849,13 @@ void Gruppe_KO::dropOnto(ColumnList* from, const QList<int>& rows, ColumnList* o
             groups ? moveGroups("cmdRemove") : moveEntries("CmdRemove2");
         return;
     }
+    if (from == m_finalSource) {
+        // A final round dragged into a row is the final rounds' ">": the drag is what it moves.
+        moveEntries("CmdAdd3");
+        return;
+    }
     if (from != onto) {
-        // Whatever list it came from, a drop onto a row list is the side's ">".
+        // From a source list or another row list, a drop onto a row list is the side's ">".
         groups ? moveGroups("cmdAdd") : moveEntries("CmdAdd2");
         return;
     }

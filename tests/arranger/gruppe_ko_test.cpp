@@ -185,17 +185,18 @@ private slots:
         QCOMPARE(f.boxes.take().size(), 1);
         QCOMPARE(f.rows("List_1").value(2), "Mixed            | 16|1");
 
-        // Onto another row list a drop is the knockout side's ">": the disciplines' selection goes
-        // into the active row, whichever list the drag began in.
+        // A final round dragged onto a row list goes into the active row, and nothing else does.
         clickRow(arranger, "List_T48", 0);
         clickRow(arranger, "List_1", 0);
         click(arranger, "Shape_3");
         drop(arranger, "List_T48", "List_5");
-        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32"}));
+        QCOMPARE(f.rows("List_4"), QStringList({"Top48_männl__1-24|970"}));
+        QCOMPARE(f.rows("List_T48").value(0), "Top48_männl__1-24|970|3");
+        // From one row list onto another, a drop is the knockout side's ">": the disciplines'
+        // selection goes into the active row.
         clickRow(arranger, "List_1", 2);
         drop(arranger, "List_2", "List_6");
-        QCOMPARE(f.rows("List_4"), QStringList({"Herren Einzel    | 32", "Mixed            | 16"}));
-        QCOMPARE(f.rows("List_T48").value(0), "Top48_männl__1-24|970| ");
+        QCOMPARE(f.rows("List_4"), QStringList({"Top48_männl__1-24|970", "Mixed            | 16"}));
     }
 
     void theStartButtonSavesAndBuildsTheDisplay()
