@@ -1,5 +1,6 @@
 #include "webpages/block_choice.h"
 
+#include "dbase/table.h"
 #include "exchange/draw_table.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
@@ -19,16 +20,9 @@ using standings::figureText;
 constexpr int storedNameLength = 4;
 constexpr int storedTitleLength = 17;
 
-QStringView withoutTrailingBlanks(QStringView text)
+bool sameText(const QString& a, const QString& b)
 {
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
-}
-
-bool sameText(QStringView a, QStringView b)
-{
-    return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+    return dbase::withoutPadding(a) == dbase::withoutPadding(b);
 }
 
 std::vector<GroupEntry> copiedGroups()
@@ -90,7 +84,7 @@ BlockRows reloadGroupBlocks(const Paths& paths)
         for (const GroupBlockEntry& entry : readGroupBlock(i + 1)) {
             const QString stored = exchange::groupOfTableName(entry.fgruppe).left(storedNameLength);
             const auto group = std::ranges::find_if(groups, [&stored](const GroupEntry& candidate) {
-                return sameText(QStringView(candidate.name).left(storedNameLength), stored);
+                return sameText(candidate.name.left(storedNameLength), stored);
             });
             if (group != groups.end())
                 blocks[i].append({stored, figureText(group->size, 2), QString()});
@@ -110,7 +104,7 @@ BlockRows reloadKnockoutBlocks()
     for (int i = 0; i < blocksOfAKind; ++i) {
         for (const KnockoutBlockEntry& entry : readKnockoutBlock(blocksOfAKind + i + 1)) {
             const auto titled = [&entry](const DisciplineEntry& discipline) {
-                return sameText(discipline.title, QStringView(entry.fbemerkung).left(storedTitleLength));
+                return sameText(discipline.title, entry.fbemerkung.left(storedTitleLength));
             };
             auto found = std::ranges::find_if(disciplines, [&](const DisciplineEntry& discipline) {
                 return titled(discipline) && discipline.code == entry.fdisz;

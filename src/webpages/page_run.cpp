@@ -1,6 +1,5 @@
 #include "webpages/page_run.h"
 
-#include "exchange/err_refresh.h"
 #include "exchange/files.h"
 #include "exchange/paths.h"
 #include "webpages/html_ko_feld.h"
@@ -93,7 +92,8 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
     const QString path = exchange::inFolder(folder, exchange::drawTableFile);
     if (!exchange::fileExists(path))
         return;
-    const Result<exchange::DrawTable> draws = exchange::err_refresh(path).then(exchange::parseDrawTable);
+    // Read once: a table that the KO program holds just now is read at the next run.
+    const Result<exchange::DrawTable> draws = exchange::readTable(path).then(exchange::parseDrawTable);
     if (!draws)
         return;
 
