@@ -8,18 +8,6 @@
 namespace webpages {
 namespace {
 
-// Each page is first composed in a text of its own in the working folder.
-const QString groupPageText = "_TT_Alternate.txt";
-const QString knockoutPageText = "_TT_Alternate_KO.txt";
-
-/// A page that cannot be replaced, perhaps because the web server holds it, keeps its content and
-/// does not count as written.
-bool replacePage(int block, const QString& text, const QByteArray& bytes)
-{
-    std::ignore = exchange::replaceFile(text, bytes, exchange::Durability::Scratch);
-    return bool(exchange::replaceFile(pagePath(block), bytes, exchange::Durability::Scratch));
-}
-
 std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEntry>& entries,
                                               const exchange::DrawTable& draws)
 {
@@ -83,7 +71,7 @@ void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, 
         const QByteArray page = html_Tabellen(sections, {options.auto_refresh, options.button_link});
         const bool showsGroups = std::ranges::any_of(
             sections, [](const GroupSection& section) { return section.result.has_value(); });
-        outcome.shown[block - 1] = replacePage(block, groupPageText, page) && showsGroups;
+        outcome.shown[block - 1] = replacePage(block, page) && showsGroups;
     }
 }
 
@@ -100,13 +88,12 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
     for (int block = blocksOfAKind + 1; block <= blockCount; ++block) {
         const std::vector<KnockoutBlockEntry> entries = readKnockoutBlock(block);
         if (entries.empty()) {
-            std::ignore = exchange::replaceFile(pagePath(block), knockoutPlaceholderPage(),
-                                                exchange::Durability::Scratch);
+            std::ignore = replacePage(block, knockoutPlaceholderPage());
             continue;
         }
         const std::vector<KnockoutSection> sections = knockoutSections(entries, *draws);
         const QByteArray page = html_ko_Feld(sections, options.auto_refresh);
-        outcome.shown[block - 1] = replacePage(block, knockoutPageText, page) && !sections.empty();
+        outcome.shown[block - 1] = replacePage(block, page) && !sections.empty();
     }
 }
 

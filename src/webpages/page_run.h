@@ -2,8 +2,9 @@
 
 // One run of the generation cycle: refreshes the copy of the base places, then rewrites the group
 // pages 1 to 6 while the RLT folder can be reached and the knockout pages 7 to 12 while the KO
-// program's draw table can be read. A page is replaced whole, so the web server hands out the old page or the
-// new one, never a part.
+// program's draw table can be read. A page is replaced whole, so the web server hands out the old
+// page or the new one, never a part; one that cannot be replaced, perhaps because the web server
+// holds it, keeps its content and does not count as written.
 
 #include "exchange/base_places.h"
 #include "exchange/local_copy.h"

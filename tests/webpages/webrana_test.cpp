@@ -236,6 +236,34 @@ private slots:
         QVERIFY(webrana.page(2).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
     }
 
+    /// The web server lists the page folder to the phones: a page is composed elsewhere on the same
+    /// disk and only then takes its place, so that the list never shows a page half written.
+    void thePageFolderHoldsNothingButThePages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+        QStringList pages;
+        for (int block = 1; block <= blockCount; ++block)
+            pages << pageName(block);
+        pages.sort();
+        QList<QStringList> listed;
+        {
+            const exchange::DiskOverride watch(
+                [&](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                    if (step == exchange::DiskStep::Replace && path.startsWith(pageFolder))
+                        listed << QDir(pageFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+                    return std::nullopt;
+                });
+            QVERIFY(prepareLocalFiles().isEmpty());
+            click(*webrana.window, "Check1");
+        }
+        QCOMPARE(listed.size(), 2 * blockCount);
+        QCOMPARE(listed, QList<QStringList>(2 * blockCount, pages));
+        QCOMPARE(QDir(pageFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), pages);
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
+    }
+
     void theAutomaticReloadTakesEffectAtTheNextRun()
     {
         Webrana webrana;
