@@ -22,10 +22,10 @@ std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEnt
 
 } // namespace
 
-std::vector<GroupSection> PageRun::groupSections(int block, const QString& folder,
-                                                 const std::vector<exchange::BasePlace>& basePlaces)
+PageRun::GroupPage PageRun::groupPage(int block, const QString& folder,
+                                      const std::vector<exchange::BasePlace>& basePlaces)
 {
-    std::vector<GroupSection> sections;
+    GroupPage page;
     for (const GroupBlockEntry& entry : readGroupBlock(block)) {
         const QString table = groupTableFile(folder, entry.fgruppe);
         if (!exchange::fileExists(table)) {
@@ -35,17 +35,20 @@ std::vector<GroupSection> PageRun::groupSections(int block, const QString& folde
         GroupSection section{.name = exchange::groupOfTableName(entry.fgruppe), .grsys = entry.grsys};
         if (Result<GroupResult> result = auswertung0(folder, entry.fgruppe))
             m_lastGood.insert_or_assign(table, *std::move(result));
+        else
+            page.showsEarlier = true;
         if (const auto lastGood = m_lastGood.find(table); lastGood != m_lastGood.end())
             section.result = lastGood->second;
         section.basePlace = exchange::basePlaceOf(basePlaces, section.name);
-        sections.push_back(std::move(section));
+        page.sections.push_back(std::move(section));
     }
-    return sections;
+    return page;
 }
 
 bool RunOutcome::wrotePages() const
 {
-    return std::ranges::any_of(shown, [](std::optional<bool> page) { return page.value_or(false); });
+    return std::ranges::any_of(
+        pages, [](PageOutcome page) { return page == PageOutcome::Current || page == PageOutcome::Earlier; });
 }
 
 RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& options)
@@ -60,18 +63,22 @@ RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& opti
 
 void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome)
 {
-    // A lost network keeps every page as the phones last saw it, as a missing draw table keeps the
-    // knockout pages.
-    if (!exchange::folderExists(folder))
+    // A lost network keeps every page as the phones last saw it, and the buttons say so.
+    if (!exchange::folderExists(folder)) {
+        std::fill_n(outcome.pages.begin(), blocksOfAKind, PageOutcome::Nothing);
         return;
+    }
     const std::vector<exchange::BasePlace> basePlaces =
         exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
     for (int block = 1; block <= blocksOfAKind; ++block) {
-        const std::vector<GroupSection> sections = groupSections(block, folder, basePlaces);
-        const QByteArray page = html_Tabellen(sections, {options.auto_refresh, options.button_link});
+        const GroupPage page = groupPage(block, folder, basePlaces);
         const bool showsGroups = std::ranges::any_of(
-            sections, [](const GroupSection& section) { return section.result.has_value(); });
-        outcome.shown[block - 1] = replacePage(block, page) && showsGroups;
+            page.sections, [](const GroupSection& section) { return section.result.has_value(); });
+        const bool replaced = bool(
+            replacePage(block, html_Tabellen(page.sections, {options.auto_refresh, options.button_link})));
+        outcome.pages[block - 1] = !replaced || !showsGroups ? PageOutcome::Nothing
+                                   : page.showsEarlier       ? PageOutcome::Earlier
+                                                             : PageOutcome::Current;
     }
 }
 
@@ -80,9 +87,10 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
     const QString path = exchange::inFolder(folder, exchange::drawTableFile);
     if (!exchange::fileExists(path))
         return;
-    // Read once: a table that the KO program holds just now is read at the next run.
+    // Read once. A table that the KO program holds just now, or has emptied while it rewrites it, is
+    // read again at the next run; until then the pages keep what they show.
     const Result<exchange::DrawTable> draws = exchange::readTable(path).then(exchange::parseDrawTable);
-    if (!draws)
+    if (!draws || draws->isEmpty())
         return;
 
     for (int block = blocksOfAKind + 1; block <= blockCount; ++block) {
@@ -93,7 +101,8 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
         }
         const std::vector<KnockoutSection> sections = knockoutSections(entries, *draws);
         const QByteArray page = html_ko_Feld(sections, options.auto_refresh);
-        outcome.shown[block - 1] = replacePage(block, page) && !sections.empty();
+        outcome.pages[block - 1] =
+            replacePage(block, page) && !sections.empty() ? PageOutcome::Current : PageOutcome::Nothing;
     }
 }
 

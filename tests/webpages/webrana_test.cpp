@@ -224,6 +224,74 @@ private slots:
         QCOMPARE(info.windowTitle(), "INFO:  zum Mini-Web-Server.");
     }
 
+    /// The phones keep the last good pages, and the buttons tell the operator that they are old.
+    void theGroupButtonsTurnBlackWhileThePagesShowAnEarlierState()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}, {{"Ext_H1", 2}}}}, {{{{"Herren A", "HA", 16}}}}));
+        click(*webrana.window, "Check1");
+        const QByteArray a1 = pageBytes(1);
+        const QByteArray h1 = pageBytes(2);
+        QVERIFY(dbase::decode(a1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        const auto captions = [&webrana](int from, int to) {
+            QList<QColor> colors;
+            for (int block = from; block <= to; ++block)
+                colors << webrana.caption(block);
+            return colors;
+        };
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+
+        // The office rewrites the table of group A1 just now.
+        const QString a1Table = webrana.sandbox.exchangeFile("Ext_A1.dbf");
+        const QByteArray a1Good = fileBytes(a1Table);
+        putFile(a1Table, a1Good.first(a1Good.size() / 2));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(1), a1);
+        QCOMPARE(captions(1, 2), (QList<QColor>{black, red}));
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+        putFile(a1Table, a1Good);
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+
+        // The RLT laptop leaves the WLAN: the pages stay as the phones know them, all six group
+        // buttons turn black, and the first run that reaches the folder again turns them red.
+        const QString folder = webrana.sandbox.exchangeFolder();
+        QVERIFY(QDir().rename(folder, folder + "_weg"));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(1), a1);
+        QCOMPARE(pageBytes(2), h1);
+        QCOMPARE(captions(1, 6), QList<QColor>(6, black));
+        QCOMPARE(webrana.caption(7), red);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(91, 91, 0));
+        QVERIFY(QDir().rename(folder + "_weg", folder));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+    }
+
+    /// The KO program empties its draw table for a moment while it rewrites it.
+    void aDrawTableWithoutRecordsKeepsTheKnockoutPages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({}, {{{{"Herren A", "HA", 16}}, {}, {{"Damen A", "DA", 32}}}}));
+        click(*webrana.window, "Check1");
+        QList<QByteArray> pages;
+        for (int block = 7; block <= blockCount; ++block)
+            pages << pageBytes(block);
+        QVERIFY(dbase::decode(pages[0]).contains("Herren A"));
+        QCOMPARE(pages[1], knockoutPlaceholderPage());
+        QVERIFY(dbase::decode(pages[2]).contains("Damen A"));
+
+        putTable(webrana.sandbox.exchangeFile("_Ext_Zeit.dbf"), makeTable(drawLayout));
+        putFile(pageFile(8), "kept");
+        pages[1] = "kept";
+        fire(*webrana.window, "Timer1");
+        for (int block = 7; block <= blockCount; ++block)
+            QCOMPARE(pageBytes(block), pages[block - 7]);
+        QCOMPARE(webrana.caption(7), red);
+        QCOMPARE(webrana.caption(9), red);
+    }
+
     void aPageThatCannotBeReplacedKeepsItsContent()
     {
         Webrana webrana;
