@@ -1,6 +1,8 @@
 #include "desktop/column_list.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
 
 namespace desktop {
 
@@ -30,10 +32,18 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        const QStringList& row = m_rows[index.row()];
         if (role == Qt::DisplayRole)
-            return m_rows[index.row()].value(index.column()).trimmed();
+            return row.value(index.column()).trimmed();
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        const QString note = row.size() > m_columns ? row.last() : QString();
+        if (note.isEmpty())
+            return {};
+        if (role == Qt::ToolTipRole)
+            return note;
+        if (role == Qt::DecorationRole && index.column() == 0)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     }
 

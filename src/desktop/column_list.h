@@ -5,7 +5,9 @@
 namespace desktop {
 
 /// A list box whose entries are rows of texts: a name, which takes the room that is left, and after
-/// it narrow columns for sizes and marks.
+/// it narrow columns for sizes and marks. A row's texts beyond its columns are not shown; the last of
+/// them, when it is not empty, is a note that the entry is not what it seems, shown by a warning
+/// sign before the name and as the row's tooltip.
 class ColumnList : public QTreeView {
     Q_OBJECT
 

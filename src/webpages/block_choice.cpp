@@ -20,6 +20,13 @@ using standings::figureText;
 constexpr int storedNameLength = 4;
 constexpr int storedTitleLength = 17;
 
+// Beside an entry that today's list copy lacks. The office rewrites its lists all day, so the entry
+// stays and is saved as it was, until the operator removes it.
+const QString missingGroupNote =
+    "Gruppe fehlt zur Zeit in der Liste des RLT-Programms (bleibt im Block, bis sie entfernt wird).";
+const QString missingDisciplineNote =
+    "Disziplin fehlt zur Zeit in der Liste des KO-Programms (bleibt im Block, bis sie entfernt wird).";
+
 bool sameText(const QString& a, const QString& b)
 {
     return dbase::withoutPadding(a) == dbase::withoutPadding(b);
@@ -75,10 +82,9 @@ Rows offeredDisciplines(const QString& koFolder)
 
 BlockRows reloadGroupBlocks(const Paths& paths)
 {
-    if (!exchange::fileExists(groupListCopy))
-        return {};
+    const bool listCopied = exchange::fileExists(groupListCopy);
     const std::vector<GroupEntry> groups = copiedGroups();
-    const bool mayRemove = !workingInAnExchangeFolder(paths);
+    const bool mayRemove = listCopied && !workingInAnExchangeFolder(paths);
     BlockRows blocks;
     for (int i = 0; i < blocksOfAKind; ++i) {
         for (const GroupBlockEntry& entry : readGroupBlock(i + 1)) {
@@ -86,9 +92,12 @@ BlockRows reloadGroupBlocks(const Paths& paths)
             const auto group = std::ranges::find_if(groups, [&stored](const GroupEntry& candidate) {
                 return sameText(candidate.name.left(storedNameLength), stored);
             });
-            if (group != groups.end())
+            if (group != groups.end()) {
                 blocks[i].append({stored, figureText(group->size, 2), QString()});
-            else if (mayRemove)
+                continue;
+            }
+            blocks[i].append({stored, figureText(entry.grsys, 2), QString(), missingGroupNote});
+            if (mayRemove)
                 exchange::removeFile(exchange::inFolder(".", entry.fgruppe + ".dbf"));
         }
     }
@@ -97,8 +106,6 @@ BlockRows reloadGroupBlocks(const Paths& paths)
 
 BlockRows reloadKnockoutBlocks()
 {
-    if (!exchange::fileExists(disciplineListCopy))
-        return {};
     const std::vector<DisciplineEntry> disciplines = activeDisciplines();
     BlockRows blocks;
     for (int i = 0; i < blocksOfAKind; ++i) {
@@ -113,6 +120,9 @@ BlockRows reloadKnockoutBlocks()
                 found = std::ranges::find_if(disciplines, titled);
             if (found != disciplines.end())
                 blocks[i].append({entry.fbemerkung, figureText(entry.ffeld, 3), found->code});
+            else
+                blocks[i].append(
+                    {entry.fbemerkung, figureText(entry.ffeld, 3), entry.fdisz, missingDisciplineNote});
         }
     }
     return blocks;

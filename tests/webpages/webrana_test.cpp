@@ -90,6 +90,12 @@ struct Webrana {
 const QColor red(255, 0, 0);
 const QColor black(0, 0, 0);
 
+// Beside a block's entry that today's list lacks.
+const QString groupNote =
+    "Gruppe fehlt zur Zeit in der Liste des RLT-Programms (bleibt im Block, bis sie entfernt wird).";
+const QString disciplineNote =
+    "Disziplin fehlt zur Zeit in der Liste des KO-Programms (bleibt im Block, bis sie entfernt wird).";
+
 QStringList rowsOf(const QDialog& dialog, const QString& page, const QString& list)
 {
     QStringList rows;
@@ -428,13 +434,15 @@ private slots:
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
             QCOMPARE(rowsOf(dialog, "Page_RLT", "List1"),
                      (QStringList{"A1| 4|", "H1| 4|", "H17| 4|", "___| 0|"}));
-            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"H1| 4|"});
+            // A group that the list lacks stays, as it was saved.
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"H1| 4|", "GONE| 4||" + groupNote}));
             // A field of 16 without a complete pairing is offered as 8; the saved discipline takes
             // the code that its title has now.
             QCOMPARE(rowsOf(dialog, "Page_KO", "List1"),
                      (QStringList{"Herren A         | 16|HA", "Herren B         |  8|HB",
                                   "Damen A          | 32|DA"}));
-            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"), QStringList{"Herren B         | 16|HB"});
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"),
+                     (QStringList{"Herren B         | 16|HB", "Umbenannt        | 32|DA|" + disciplineNote}));
             QVERIFY(child(dialog, "Image_Blue_blinken").isVisible());
             QCOMPARE(child<QSpinBox>(dialog, "Spinner1").value(), 2);
 
@@ -457,7 +465,7 @@ private slots:
         click(*webrana.window, "Cmd_Tab_Wahl");
 
         QVERIFY(!QFile::exists("Ext_GONE.dbf"));
-        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), QStringList{"Ext_H1|4|0"});
+        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), (QStringList{"Ext_H1|4|0", "Ext_GONE|4|0"}));
         QCOMPARE(recordsOf(tableAt("Tab_Block3.dbf")), (QStringList{"Ext_A1|4|0", "Ext_H17|4|0"}));
         QVERIFY(recordsOf(tableAt("KO_Block1.dbf")).isEmpty());
         QCOMPARE(recordsOf(tableAt("KO_Block2.dbf")),
@@ -466,6 +474,42 @@ private slots:
         QCOMPARE(period(*webrana.window, "Timer1"), 5 * 60000);
         QVERIFY(webrana.page(3).contains("Gruppe:&nbsp;&nbsp;H17</B>"));
         QCOMPARE(webrana.page(8).count("<TITLE>KO-FELDER</TITLE>"), 3);
+    }
+
+    /// The office rewrites its lists all day. What today's copy lacks stays in its block, marked,
+    /// and leaves it only by the operator's hand.
+    void aBlockKeepsWhatTheListsLackJustNow()
+    {
+        Webrana webrana;
+        QVERIFY(
+            saveBlocks({{{{"Ext_A1", 4}, {"Ext_H1", 2}}, {{"Ext_H17", 2}}}}, {{{{"Herren A", "HA", 16}}}}));
+        putTable(webrana.sandbox.exchangeFile("ext_tt_Ausw.dbf"),
+                 makeTable("Gruppe C4, Gr_Sys N2", {"A1|4"}));
+        putTable(webrana.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C25, Feld N2, akt L1"));
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List1"), QStringList{"A1| 4|"});
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"A1| 4|", "H1| 2||" + groupNote}));
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List3"), QStringList{"H17| 2||" + groupNote});
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"),
+                     QStringList{"Herren A         | 16|HA|" + disciplineNote});
+            const QAbstractItemModel& block1 =
+                *child<desktop::ColumnList>(child(dialog, "Page_RLT"), "List2").model();
+            QCOMPARE(block1.index(1, 0).data(Qt::ToolTipRole).toString(), groupNote);
+            QVERIFY(!block1.index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+            QVERIFY(block1.index(0, 0).data(Qt::DecorationRole).isNull());
+
+            clickRow(child(dialog, "Page_RLT"), "List3", 0);
+            click(child(dialog, "Page_RLT"), "cmdRemove");
+            click(dialog, "Cmd_Anzeigen");
+        });
+        click(*webrana.window, "Cmd_Tab_Wahl");
+
+        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), (QStringList{"Ext_A1|4|0", "Ext_H1|2|0"}));
+        QVERIFY(recordsOf(tableAt("Tab_Block2.dbf")).isEmpty());
+        QCOMPARE(recordsOf(tableAt("KO_Block1.dbf")), QStringList{"Herren A|HA|16|16|F|0"});
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;H1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
     }
 
     void cancellingKeepsTheBlocksButNotThePeriod()
@@ -480,7 +524,7 @@ private slots:
         std::ignore = prepareLocalFiles();
         QVERIFY(saveBlocks({{{{"Ext_A1", 4}, {"Ext_H1", 4}}}}, {}));
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
-            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"A1| 4|"});
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"A1| 4|", "H1| 4||" + groupNote}));
             click(child(dialog, "Page_RLT"), "cmdRemoveall");
             child<QSpinBox>(dialog, "Spinner1").setValue(7);
             click(dialog, "Cmd_Abbruch");
