@@ -64,6 +64,8 @@ ColumnList::ColumnList(QWidget* parent, const QString& name, const QList<int>& n
     setAllColumnsShowFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    // A note's sign keeps the rows as high as a line of text.
+    setIconSize({fontMetrics().height(), fontMetrics().height()});
     constexpr int cellMargins = 7;
     header()->setMinimumSectionSize(1);
     header()->setStretchLastSection(false);
