@@ -24,7 +24,7 @@ struct RunOptions {
 enum class PageOutcome {
     Untouched, ///< the block's writer was not called: the page and its button stay as they are
     Current,   ///< shows its groups or disciplines as the office's tables hold them now
-    Earlier,   ///< shows a group as its table last gave it, because the table cannot be read now
+    Earlier,   ///< shows a group as its table last gave it, or not yet, because it cannot be read now
     Nothing,   ///< has nothing to show, or keeps its content: its folder or its file was out of reach
 };
 
