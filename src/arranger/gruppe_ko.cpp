@@ -85,28 +85,18 @@ ColumnList::Rows listRows(const QList<Offer>& offers, int codeWidth)
     return rows;
 }
 
-ColumnList::Rows listRows(const QList<Item>& items, int codeWidth)
+/// An entry that today's list lacks carries a note, which its list shows.
+ColumnList::Rows listRows(const QList<Item>& items, int codeWidth, const QString& program)
 {
+    const QString note = "Dieser Eintrag fehlt zurzeit in der Liste des " + program
+                         + "-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
     ColumnList::Rows rows;
-    for (const Item& item : items)
+    for (const Item& item : items) {
         rows << QStringList{item.text, figure(item.code, codeWidth)};
-    return rows;
-}
-
-QList<int> unlistedOf(const QList<Item>& items)
-{
-    QList<int> rows;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i].unlisted)
-            rows << int(i);
+        if (item.unlisted)
+            rows.last() << note;
     }
     return rows;
-}
-
-QString unlistedNote(const QString& program)
-{
-    return "Dieser Eintrag fehlt zurzeit in der Liste des " + program
-           + "-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
 }
 
 /// A control of the dialog, which exists by construction.
@@ -960,11 +950,9 @@ void Gruppe_KO::refresh()
     for (int r = 0; r < rowCount; ++r) {
         const Row& row = model.rows[r];
         RowControls& controls = m_rows[r];
-        controls.groups->setRows(listRows(row.groups, 2));
-        controls.groups->setFlagged(unlistedOf(row.groups), unlistedNote("RLT"));
-        controls.entries->setRows(listRows(row.entries, 3));
-        controls.entries->setFlagged(unlistedOf(row.entries),
-                                     unlistedNote(model.mode() == TournamentMode::Swiss ? "CH" : "KO"));
+        controls.groups->setRows(listRows(row.groups, 2, "RLT"));
+        controls.entries->setRows(
+            listRows(row.entries, 3, model.mode() == TournamentMode::Swiss ? "CH" : "KO"));
         for (ColumnList* list : {controls.groups, controls.entries}) {
             setGround(list, screens.onMonitor2(r) ? monitor2Items : monitor1Items, QPalette::Base);
             QPalette colors = list->palette();

@@ -29,16 +29,6 @@ public:
         }
     }
 
-    void setFlagged(const QList<int>& rows, const QString& note)
-    {
-        if (rows == m_flagged && note == m_note)
-            return;
-        m_flagged = rows;
-        m_note = note;
-        if (!m_rows.isEmpty())
-            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, m_columns - 1));
-    }
-
     int rowCount(const QModelIndex& parent) const override
     {
         return parent.isValid() ? 0 : int(m_rows.size());
@@ -47,11 +37,13 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        const QStringList& row = m_rows[index.row()];
         if (role == Qt::DisplayRole)
-            return m_rows[index.row()].value(index.column()).trimmed();
+            return row.value(index.column()).trimmed();
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (!m_flagged.contains(index.row()))
+        const QString note = row.size() > m_columns ? row.last() : QString();
+        if (note.isEmpty())
             return {};
         if (role == Qt::ForegroundRole)
             return flaggedInk;
@@ -61,15 +53,13 @@ public:
             return slanted;
         }
         if (role == Qt::ToolTipRole)
-            return m_note;
+            return note;
         return {};
     }
 
 private:
     int m_columns;
     Rows m_rows;
-    QList<int> m_flagged;
-    QString m_note;
 };
 
 ColumnList::ColumnList(QWidget* parent, const QString& name, const QList<int>& narrowColumns)
@@ -100,11 +90,6 @@ const ColumnList::Rows& ColumnList::rows() const
 void ColumnList::setRows(const Rows& rows)
 {
     m_model->setRows(rows);
-}
-
-void ColumnList::setFlagged(const QList<int>& rows, const QString& note)
-{
-    m_model->setFlagged(rows, note);
 }
 
 QList<int> ColumnList::selectedRows() const

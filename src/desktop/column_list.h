@@ -5,7 +5,9 @@
 namespace desktop {
 
 /// A list box whose entries are rows of texts: a name, which takes the room that is left, and after
-/// it narrow columns for sizes and marks.
+/// it narrow columns for sizes and marks. A row's texts beyond its columns are not shown; the last of
+/// them, when not empty, is a note: the entry stands for something that is not there just now, and
+/// is shown slanted in dark red with the note as its tooltip. The note travels with the row.
 class ColumnList : public QTreeView {
     Q_OBJECT
 
@@ -18,9 +20,6 @@ public:
     const Rows& rows() const;
     /// The selection stays when the number of rows does.
     void setRows(const Rows& rows);
-    /// Shows these rows slanted and in dark red, with the note as their tooltip: they stand for
-    /// something that is not there just now.
-    void setFlagged(const QList<int>& rows, const QString& note);
 
     /// In ascending order.
     QList<int> selectedRows() const;

@@ -70,6 +70,8 @@ public:
 
     /// A draw without records when the table does not hold the discipline.
     const Draw& discipline(const QString& code) const;
+    /// The table holds no records at all.
+    bool isEmpty() const { return m_draws.empty(); }
 
 private:
     std::map<QString, Draw> m_draws;

@@ -59,10 +59,11 @@ Status replaceFlushed(const QString& path, const QByteArray& bytes)
 }
 
 /// QSaveFile always waits for the disk, which is too slow for a table written at every refresh.
-Status replaceScratch(const QString& path, const QByteArray& bytes)
+/// The bytes are first composed in `draft`, a file name on the same file system.
+Status replaceScratch(const QString& path, const QString& draft, const QByteArray& bytes)
 {
     const QFileInfo target(nativePath(path));
-    QFile file(target.filePath() + QString(".%1.tmp").arg(QCoreApplication::applicationPid()));
+    QFile file(draft);
     if (Status written = writeAll(file, path, bytes); !written) {
         file.remove();
         return written;
@@ -151,7 +152,17 @@ Status replaceFile(const QString& path, const QByteArray& bytes, Durability dura
 {
     if (path.isEmpty())
         return Failure{Failure::Kind::Other, path, "Der Dateiname ist ungültig."};
-    return durability == Durability::Flushed ? replaceFlushed(path, bytes) : replaceScratch(path, bytes);
+    if (durability == Durability::Flushed)
+        return replaceFlushed(path, bytes);
+    return replaceScratch(path, nativePath(path) + QString(".%1.tmp").arg(QCoreApplication::applicationPid()),
+                          bytes);
+}
+
+Status replaceFileVia(const QString& path, const QString& draft, const QByteArray& bytes)
+{
+    if (path.isEmpty() || draft.isEmpty())
+        return Failure{Failure::Kind::Other, path, "Der Dateiname ist ungültig."};
+    return replaceScratch(path, nativePath(draft), bytes);
 }
 
 Status writeTable(const QString& path, const dbase::Table& table, Durability durability)

@@ -49,6 +49,9 @@ enum class Durability {
 /// the new one. After a failure the old one is still there.
 Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability);
 Status writeTable(const QString& path, const dbase::Table& table, Durability durability);
+/// Replaces the file as scratch, with the new bytes composed in `draft`, which must lie on the same
+/// file system: for a folder whose list others read, where no file half written may show.
+Status replaceFileVia(const QString& path, const QString& draft, const QByteArray& bytes);
 
 /// The moments of a read or a replacement at which the disk can refuse, or the process can die.
 enum class DiskStep {

@@ -1,6 +1,5 @@
 #include "webpages/auswertung0.h"
 
-#include "exchange/err_refresh.h"
 #include "exchange/paths.h"
 #include "standings/sorted_table.h"
 #include "webpages/local_tables.h"
@@ -31,7 +30,7 @@ QString groupTableFile(const QString& folder, const QString& fgruppe)
 Result<GroupResult> auswertung0(const QString& folder, const QString& fgruppe)
 {
     Result<std::vector<exchange::GroupMatch>> matches =
-        exchange::err_refresh(groupTableFile(folder, fgruppe)).then(exchange::parseGroupMatches);
+        exchange::readTable(groupTableFile(folder, fgruppe)).then(exchange::parseGroupMatches);
     if (!matches)
         return matches.failure();
 

@@ -1,5 +1,6 @@
 #include "webpages/block_choice.h"
 
+#include "dbase/table.h"
 #include "exchange/draw_table.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
@@ -19,16 +20,16 @@ using standings::figureText;
 constexpr int storedNameLength = 4;
 constexpr int storedTitleLength = 17;
 
-QStringView withoutTrailingBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
-}
+// Beside an entry that today's list copy lacks. The office rewrites its lists all day, so the entry
+// stays and is saved as it was, until the operator removes it.
+const QString missingGroupNote =
+    "Dieser Eintrag fehlt zurzeit in der Liste des RLT-Programms. Er bleibt im Block, bis er entfernt wird.";
+const QString missingDisciplineNote =
+    "Dieser Eintrag fehlt zurzeit in der Liste des KO-Programms. Er bleibt im Block, bis er entfernt wird.";
 
-bool sameText(QStringView a, QStringView b)
+bool sameText(const QString& a, const QString& b)
 {
-    return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+    return dbase::withoutPadding(a) == dbase::withoutPadding(b);
 }
 
 std::vector<GroupEntry> copiedGroups()
@@ -81,20 +82,22 @@ Rows offeredDisciplines(const QString& koFolder)
 
 BlockRows reloadGroupBlocks(const Paths& paths)
 {
-    if (!exchange::fileExists(groupListCopy))
-        return {};
+    const bool listCopied = exchange::fileExists(groupListCopy);
     const std::vector<GroupEntry> groups = copiedGroups();
-    const bool mayRemove = !workingInAnExchangeFolder(paths);
+    const bool mayRemove = listCopied && !workingInAnExchangeFolder(paths);
     BlockRows blocks;
     for (int i = 0; i < blocksOfAKind; ++i) {
         for (const GroupBlockEntry& entry : readGroupBlock(i + 1)) {
             const QString stored = exchange::groupOfTableName(entry.fgruppe).left(storedNameLength);
             const auto group = std::ranges::find_if(groups, [&stored](const GroupEntry& candidate) {
-                return sameText(QStringView(candidate.name).left(storedNameLength), stored);
+                return sameText(candidate.name.left(storedNameLength), stored);
             });
-            if (group != groups.end())
+            if (group != groups.end()) {
                 blocks[i].append({stored, figureText(group->size, 2), QString()});
-            else if (mayRemove)
+                continue;
+            }
+            blocks[i].append({stored, figureText(entry.grsys, 2), QString(), missingGroupNote});
+            if (mayRemove)
                 exchange::removeFile(exchange::inFolder(".", entry.fgruppe + ".dbf"));
         }
     }
@@ -103,14 +106,12 @@ BlockRows reloadGroupBlocks(const Paths& paths)
 
 BlockRows reloadKnockoutBlocks()
 {
-    if (!exchange::fileExists(disciplineListCopy))
-        return {};
     const std::vector<DisciplineEntry> disciplines = activeDisciplines();
     BlockRows blocks;
     for (int i = 0; i < blocksOfAKind; ++i) {
         for (const KnockoutBlockEntry& entry : readKnockoutBlock(blocksOfAKind + i + 1)) {
             const auto titled = [&entry](const DisciplineEntry& discipline) {
-                return sameText(discipline.title, QStringView(entry.fbemerkung).left(storedTitleLength));
+                return sameText(discipline.title, entry.fbemerkung.left(storedTitleLength));
             };
             auto found = std::ranges::find_if(disciplines, [&](const DisciplineEntry& discipline) {
                 return titled(discipline) && discipline.code == entry.fdisz;
@@ -119,6 +120,9 @@ BlockRows reloadKnockoutBlocks()
                 found = std::ranges::find_if(disciplines, titled);
             if (found != disciplines.end())
                 blocks[i].append({entry.fbemerkung, figureText(entry.ffeld, 3), found->code});
+            else
+                blocks[i].append(
+                    {entry.fbemerkung, figureText(entry.ffeld, 3), entry.fdisz, missingDisciplineNote});
         }
     }
     return blocks;

@@ -3,6 +3,7 @@
 // What the block dialog offers and restores. Its lists are rows of three texts:
 //   groups:      name, size in 2 characters, empty
 //   disciplines: title, size in 3 characters, code
+// and a fourth, a note, for a saved entry that today's list copy lacks.
 
 #include "desktop/column_list.h"
 #include "webpages/local_tables.h"
@@ -18,11 +19,13 @@ Rows offeredGroups();
 /// table of `koFolder` is offered as a field of 8.
 Rows offeredDisciplines(const QString& koFolder);
 
-/// The saved groups that the copy still lists, under the name the block keeps and with their
-/// current size. Each vanished group's file is removed from the working folder, unless that folder
-/// is an exchange folder, whose files belong to the office.
+/// The saved groups, under the name the block keeps: with their current size where the copy lists
+/// them, else as they were saved and with a note. The file of a group that the copy lacks is removed
+/// from the working folder, unless that folder is an exchange folder, whose files belong to the
+/// office.
 BlockRows reloadGroupBlocks(const Paths& paths);
-/// The saved disciplines whose titles the copy still lists as active, with their current codes.
+/// The saved disciplines: with their current codes where the copy lists their titles as active,
+/// else as they were saved and with a note.
 BlockRows reloadKnockoutBlocks();
 
 GroupBlocks groupBlocksOf(const BlockRows& rows);

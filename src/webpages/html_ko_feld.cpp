@@ -1,5 +1,6 @@
 #include "webpages/html_ko_feld.h"
 
+#include "standings/auswertung.h"
 #include "webpages/page_text.h"
 
 #include <array>
@@ -9,6 +10,7 @@ namespace webpages {
 namespace {
 
 using exchange::DrawRecord;
+using standings::figureText;
 
 constexpr int smallestDraw = 8;
 constexpr int largestDraw = 512;
@@ -38,11 +40,6 @@ QStringList roundTitles(int rounds)
 int power(int exponent)
 {
     return 1 << exponent;
-}
-
-QString figure(int number, int width)
-{
-    return QString::number(number).rightJustified(width);
 }
 
 QString textOrEmpty(const QString& text)
@@ -90,9 +87,9 @@ void writeRow(PageText& page, const DrawRecord& record, int k, const DrawRecord*
     const bool upperPairOfFour = k % 4 == 1 || k % 4 == 2;
 
     if (p % markerPeriod == 1 || p % markerPeriod == 0)
-        page << "<TR><TD><B><FONT size='1' COLOR='#0000ff'>" + figure(p, 3) + "&nbsp;</FONT></B></TD>";
+        page << "<TR><TD><B><FONT size='1' COLOR='#0000ff'>" + figureText(p, 3) + "&nbsp;</FONT></B></TD>";
     else
-        page << "<TR><TD><FONT size='1'>" + figure(p, 3) + "&nbsp;</TD>";
+        page << "<TR><TD><FONT size='1'>" + figureText(p, 3) + "&nbsp;</TD>";
     page << QString("<TD bgcolor='%1' NOWRAP><FONT size='1'>").arg(upperPairOfFour ? "#CFFFFF" : "#4FFFFF")
                 + textOrEmpty(record.drawn.text) + "</FONT></TD>";
     if (p % 2 == 1)

@@ -4,7 +4,7 @@
 // which the block dialog offers what the pages may show. They change only on the operator's clicks.
 
 #include "desktop/message_box.h"
-#include "exchange/err_refresh.h"
+#include "exchange/copy_err_t16.h"
 #include "webpages/local_tables.h"
 
 namespace webpages {

@@ -10,6 +10,9 @@ using dbase::Field;
 
 /// Holds the former blocks while a save is under way.
 const QString blocksJournal = "HTML_Block.jnl";
+// Where a group page and a knockout page are composed.
+const QString groupPageDraft = "_TT_Alternate.txt";
+const QString knockoutPageDraft = "_TT_Alternate_KO.txt";
 
 int indexOf(int block)
 {
@@ -69,6 +72,12 @@ QString pageName(int block)
 QString pagePath(int block)
 {
     return pageFolder + '\\' + pageName(block);
+}
+
+Status replacePage(int block, const QByteArray& bytes)
+{
+    return exchange::replaceFileVia(
+        pagePath(block), kindOf(block) == BlockKind::Groups ? groupPageDraft : knockoutPageDraft, bytes);
 }
 
 std::vector<GroupBlockEntry> readGroupBlock(int block)
@@ -139,9 +148,7 @@ QStringList prepareLocalFiles()
 
     QStringList notes = setup.notes();
     for (int block = 1; block <= blockCount; ++block) {
-        if (const Status written =
-                exchange::replaceFile(pagePath(block), placeholderPage(), exchange::Durability::Scratch);
-            !written)
+        if (const Status written = replacePage(block, placeholderPage()); !written)
             notes << written.failure().message();
     }
     return notes;

@@ -252,8 +252,9 @@ void Haupt_Form::tabellen_erzeugen()
 {
     const RunOutcome outcome = m_run.tabellen_erzeugen(m_paths, {m_auto_refresh, m_button_link});
     for (int block = 1; block <= blockCount; ++block) {
-        if (const std::optional<bool> shown = outcome.shown[block - 1])
-            paintCaption(m_pageButtons[block - 1], *shown ? shownCaption : emptyCaption);
+        if (const PageOutcome page = outcome.pages[block - 1]; page != PageOutcome::Untouched)
+            paintCaption(m_pageButtons[block - 1],
+                         page == PageOutcome::Current ? shownCaption : emptyCaption);
     }
     m_timer1->start(std::chrono::minutes(m_spin_value));
     if (outcome.wrotePages()) {

@@ -1,6 +1,5 @@
 #include "webpages/page_run.h"
 
-#include "exchange/err_refresh.h"
 #include "exchange/files.h"
 #include "exchange/paths.h"
 #include "webpages/html_ko_feld.h"
@@ -8,18 +7,6 @@
 
 namespace webpages {
 namespace {
-
-// Each page is first composed in a text of its own in the working folder.
-const QString groupPageText = "_TT_Alternate.txt";
-const QString knockoutPageText = "_TT_Alternate_KO.txt";
-
-/// A page that cannot be replaced, perhaps because the web server holds it, keeps its content and
-/// does not count as written.
-bool replacePage(int block, const QString& text, const QByteArray& bytes)
-{
-    std::ignore = exchange::replaceFile(text, bytes, exchange::Durability::Scratch);
-    return bool(exchange::replaceFile(pagePath(block), bytes, exchange::Durability::Scratch));
-}
 
 std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEntry>& entries,
                                               const exchange::DrawTable& draws)
@@ -35,10 +22,10 @@ std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEnt
 
 } // namespace
 
-std::vector<GroupSection> PageRun::groupSections(int block, const QString& folder,
-                                                 const std::vector<exchange::BasePlace>& basePlaces)
+PageRun::GroupPage PageRun::groupPage(int block, const QString& folder,
+                                      const std::vector<exchange::BasePlace>& basePlaces)
 {
-    std::vector<GroupSection> sections;
+    GroupPage page;
     for (const GroupBlockEntry& entry : readGroupBlock(block)) {
         const QString table = groupTableFile(folder, entry.fgruppe);
         if (!exchange::fileExists(table)) {
@@ -48,17 +35,20 @@ std::vector<GroupSection> PageRun::groupSections(int block, const QString& folde
         GroupSection section{.name = exchange::groupOfTableName(entry.fgruppe), .grsys = entry.grsys};
         if (Result<GroupResult> result = auswertung0(folder, entry.fgruppe))
             m_lastGood.insert_or_assign(table, *std::move(result));
+        else
+            page.showsEarlier = true;
         if (const auto lastGood = m_lastGood.find(table); lastGood != m_lastGood.end())
             section.result = lastGood->second;
         section.basePlace = exchange::basePlaceOf(basePlaces, section.name);
-        sections.push_back(std::move(section));
+        page.sections.push_back(std::move(section));
     }
-    return sections;
+    return page;
 }
 
 bool RunOutcome::wrotePages() const
 {
-    return std::ranges::any_of(shown, [](std::optional<bool> page) { return page.value_or(false); });
+    return std::ranges::any_of(
+        pages, [](PageOutcome page) { return page == PageOutcome::Current || page == PageOutcome::Earlier; });
 }
 
 RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& options)
@@ -73,18 +63,22 @@ RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& opti
 
 void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome)
 {
-    // A lost network keeps every page as the phones last saw it, as a missing draw table keeps the
-    // knockout pages.
-    if (!exchange::folderExists(folder))
+    // A lost network keeps every page as the phones last saw it, and the buttons say so.
+    if (!exchange::folderExists(folder)) {
+        std::fill_n(outcome.pages.begin(), blocksOfAKind, PageOutcome::Nothing);
         return;
+    }
     const std::vector<exchange::BasePlace> basePlaces =
         exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
     for (int block = 1; block <= blocksOfAKind; ++block) {
-        const std::vector<GroupSection> sections = groupSections(block, folder, basePlaces);
-        const QByteArray page = html_Tabellen(sections, {options.auto_refresh, options.button_link});
+        const GroupPage page = groupPage(block, folder, basePlaces);
         const bool showsGroups = std::ranges::any_of(
-            sections, [](const GroupSection& section) { return section.result.has_value(); });
-        outcome.shown[block - 1] = replacePage(block, groupPageText, page) && showsGroups;
+            page.sections, [](const GroupSection& section) { return section.result.has_value(); });
+        const bool replaced = bool(
+            replacePage(block, html_Tabellen(page.sections, {options.auto_refresh, options.button_link})));
+        outcome.pages[block - 1] = !replaced || !showsGroups ? PageOutcome::Nothing
+                                   : page.showsEarlier       ? PageOutcome::Earlier
+                                                             : PageOutcome::Current;
     }
 }
 
@@ -93,20 +87,22 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
     const QString path = exchange::inFolder(folder, exchange::drawTableFile);
     if (!exchange::fileExists(path))
         return;
-    const Result<exchange::DrawTable> draws = exchange::err_refresh(path).then(exchange::parseDrawTable);
-    if (!draws)
+    // Read once. A table that the KO program holds just now, or has emptied while it rewrites it, is
+    // read again at the next run; until then the pages keep what they show.
+    const Result<exchange::DrawTable> draws = exchange::readTable(path).then(exchange::parseDrawTable);
+    if (!draws || draws->isEmpty())
         return;
 
     for (int block = blocksOfAKind + 1; block <= blockCount; ++block) {
         const std::vector<KnockoutBlockEntry> entries = readKnockoutBlock(block);
         if (entries.empty()) {
-            std::ignore = exchange::replaceFile(pagePath(block), knockoutPlaceholderPage(),
-                                                exchange::Durability::Scratch);
+            std::ignore = replacePage(block, knockoutPlaceholderPage());
             continue;
         }
         const std::vector<KnockoutSection> sections = knockoutSections(entries, *draws);
         const QByteArray page = html_ko_Feld(sections, options.auto_refresh);
-        outcome.shown[block - 1] = replacePage(block, knockoutPageText, page) && !sections.empty();
+        outcome.pages[block - 1] =
+            replacePage(block, page) && !sections.empty() ? PageOutcome::Current : PageOutcome::Nothing;
     }
 }
 

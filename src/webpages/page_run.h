@@ -2,8 +2,9 @@
 
 // One run of the generation cycle: refreshes the copy of the base places, then rewrites the group
 // pages 1 to 6 while the RLT folder can be reached and the knockout pages 7 to 12 while the KO
-// program's draw table can be read. A page is replaced whole, so the web server hands out the old page or the
-// new one, never a part.
+// program's draw table can be read and holds records. Until then the phones keep what they had. A page is
+// replaced whole, so the web server hands out the old page or the new one, never a part; one that cannot be
+// replaced, perhaps because the web server holds it, keeps its content and does not count as written.
 
 #include "exchange/base_places.h"
 #include "exchange/local_copy.h"
@@ -19,11 +20,19 @@ struct RunOptions {
     ReloadControl button_link = ReloadControl::Button;
 };
 
-struct RunOutcome {
-    /// For blocks 1 to 12: nothing when the block's writer was not called, else whether its page
-    /// now shows groups or disciplines.
-    std::array<std::optional<bool>, blockCount> shown;
+/// What a run made of one block's page, as its button shows it.
+enum class PageOutcome {
+    Untouched, ///< the block's writer was not called: the page and its button stay as they are
+    Current,   ///< shows its groups or disciplines as the office's tables hold them now
+    Earlier,   ///< shows a group as its table last gave it, or not yet, because it cannot be read now
+    Nothing,   ///< has nothing to show, or keeps its content: its folder or its file was out of reach
+};
 
+struct RunOutcome {
+    /// For blocks 1 to 12.
+    std::array<PageOutcome, blockCount> pages{};
+
+    /// Some page now shows groups or disciplines.
     bool wrotePages() const;
 };
 
@@ -32,8 +41,12 @@ public:
     RunOutcome tabellen_erzeugen(const Paths& paths, const RunOptions& options);
 
 private:
-    std::vector<GroupSection> groupSections(int block, const QString& folder,
-                                            const std::vector<exchange::BasePlace>& basePlaces);
+    struct GroupPage {
+        std::vector<GroupSection> sections;
+        bool showsEarlier = false; ///< some group's table could not be read just now
+    };
+
+    GroupPage groupPage(int block, const QString& folder, const std::vector<exchange::BasePlace>& basePlaces);
     void writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome);
     void ko_feld_erzeugen(const QString& folder, const RunOptions& options, RunOutcome& outcome);
 

@@ -245,10 +245,12 @@ private slots:
         saved.rows[0].groups = {Item{"07", 6}, Item{"01", 4}};
         QVERIFY(saveRows(saved));
         Gruppe_KO& arranger = f.open();
-        QCOMPARE(f.rows("List2"), QStringList({"07| 6", "01| 4"}));
+        const QString note =
+            "Dieser Eintrag fehlt zurzeit in der Liste des RLT-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
+        QCOMPARE(f.rows("List2"), QStringList({"07| 6|" + note, "01| 4"}));
         const QAbstractItemModel& shown = *child<ColumnList>(arranger, "List2").model();
         QCOMPARE(shown.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
-        QVERIFY(shown.index(0, 0).data(Qt::ToolTipRole).toString().contains("RLT-Programms"));
+        QCOMPARE(shown.index(0, 0).data(Qt::ToolTipRole).toString(), note);
         QVERIFY(!shown.index(1, 0).data(Qt::ForegroundRole).isValid());
         QCOMPARE(f.rows("List1").value(0), "01| 4|1");
 

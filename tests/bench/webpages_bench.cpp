@@ -33,8 +33,9 @@ void writeAllTwelvePages(benchmark::State& state)
     const webpages::Paths paths{sandbox.exchangeFolder(), sandbox.exchangeFolder()};
     for (auto _ : state) {
         const webpages::RunOutcome outcome = run.tabellen_erzeugen(paths, {});
-        if (!std::ranges::all_of(outcome.shown,
-                                 [](std::optional<bool> shown) { return shown.value_or(false); }))
+        if (!std::ranges::all_of(outcome.pages, [](webpages::PageOutcome page) {
+                return page == webpages::PageOutcome::Current;
+            }))
             state.SkipWithError("a page stayed empty");
     }
     state.SetLabel("must stay under 100 ms");

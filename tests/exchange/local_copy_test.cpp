@@ -1,5 +1,5 @@
 #include "exchange/base_places.h"
-#include "exchange/err_refresh.h"
+#include "exchange/copy_err_t16.h"
 #include "exchange/local_copy.h"
 #include "exchange/selection_lists.h"
 #include "support/sandbox.h"

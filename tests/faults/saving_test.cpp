@@ -123,8 +123,10 @@ Save saveOf(const QString& name, const Sandbox& sandbox)
         return {[run, folder = sandbox.exchangeFolder()](int edition) -> Status {
                     putTable(folder + "/Ext_01.dbf", groupTable(edition == 1 ? "AB 3:1" : "AB 0:3"));
                     const webpages::RunOutcome outcome = run->tabellen_erzeugen({folder, {}}, {});
-                    if (!std::ranges::all_of(outcome.shown | std::views::take(webpages::blocksOfAKind),
-                                             [](std::optional<bool> shown) { return shown == true; }))
+                    if (!std::ranges::all_of(outcome.pages | std::views::take(webpages::blocksOfAKind),
+                                             [](webpages::PageOutcome page) {
+                                                 return page == webpages::PageOutcome::Current;
+                                             }))
                         return Failure{Failure::Kind::Other, "pages", "not all written"};
                     return Success();
                 },
@@ -285,7 +287,7 @@ private slots:
         putTable(sandbox.exchangeFile("Ext_01.dbf"), groupTable("AB 3:1"));
         const webpages::Paths paths{sandbox.exchangeFolder(), {}};
         const QString page = exchange::nativePath(webpages::pagePath(1));
-        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).shown[0], std::optional(true));
+        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).pages[0], webpages::PageOutcome::Current);
         const QByteArray shown = fileBytes(page);
         QVERIFY(shown.contains("Name A"));
 
@@ -294,7 +296,7 @@ private slots:
                 return std::nullopt;
             return Failure{Failure::Kind::Other, path, "Auf dem Datenträger ist kein Platz mehr."};
         });
-        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).shown[0], std::optional(true));
+        QCOMPARE(webpages::PageRun().tabellen_erzeugen(paths, {}).pages[0], webpages::PageOutcome::Current);
         QCOMPARE(fileBytes(page), shown);
     }
 };

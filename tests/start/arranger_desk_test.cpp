@@ -116,11 +116,11 @@ private slots:
             slowDrag(nearTopOfRow(entryRow, 2), creep, onRow(entryRow, 0));
             QCOMPARE(texts(arranger, "List_2"), QStringList({before[2], before[0], before[1], before[3]}));
 
-            // A drop onto a row list is the knockout side's ">", which moves the selection of the
-            // disciplines, here none; the final rounds' list has its own buttons.
+            // Final rounds dragged onto a row list go into the active row: all four that are
+            // selected, since the press fell on one of them.
             click(arranger, "Shape_2");
             slowDrag(nearTopOfRow(finals, 1), creep, belowRows(child(arranger, "List_3")));
-            QCOMPARE(texts(arranger, "List_3"), QStringList());
+            QCOMPARE(texts(arranger, "List_3"), before);
             worked = true;
             click(arranger, "Cmd_Abbruch");
         });

@@ -90,6 +90,12 @@ struct Webrana {
 const QColor red(255, 0, 0);
 const QColor black(0, 0, 0);
 
+// Beside a block's entry that today's list lacks.
+const QString groupNote =
+    "Dieser Eintrag fehlt zurzeit in der Liste des RLT-Programms. Er bleibt im Block, bis er entfernt wird.";
+const QString disciplineNote =
+    "Dieser Eintrag fehlt zurzeit in der Liste des KO-Programms. Er bleibt im Block, bis er entfernt wird.";
+
 QStringList rowsOf(const QDialog& dialog, const QString& page, const QString& list)
 {
     QStringList rows;
@@ -224,6 +230,74 @@ private slots:
         QCOMPARE(info.windowTitle(), "INFO:  zum Mini-Web-Server.");
     }
 
+    /// The phones keep the last good pages, and the buttons tell the operator that they are old.
+    void theGroupButtonsTurnBlackWhileThePagesShowAnEarlierState()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}, {{"Ext_H1", 2}}}}, {{{{"Herren A", "HA", 16}}}}));
+        click(*webrana.window, "Check1");
+        const QByteArray a1 = pageBytes(1);
+        const QByteArray h1 = pageBytes(2);
+        QVERIFY(dbase::decode(a1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        const auto captions = [&webrana](int from, int to) {
+            QList<QColor> colors;
+            for (int block = from; block <= to; ++block)
+                colors << webrana.caption(block);
+            return colors;
+        };
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+
+        // The office rewrites the table of group A1 just now.
+        const QString a1Table = webrana.sandbox.exchangeFile("Ext_A1.dbf");
+        const QByteArray a1Good = fileBytes(a1Table);
+        putFile(a1Table, a1Good.first(a1Good.size() / 2));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(1), a1);
+        QCOMPARE(captions(1, 2), (QList<QColor>{black, red}));
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+        putFile(a1Table, a1Good);
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+
+        // The RLT laptop leaves the WLAN: the pages stay as the phones know them, all six group
+        // buttons turn black, and the first run that reaches the folder again turns them red.
+        const QString folder = webrana.sandbox.exchangeFolder();
+        QVERIFY(QDir().rename(folder, folder + "_weg"));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(1), a1);
+        QCOMPARE(pageBytes(2), h1);
+        QCOMPARE(captions(1, 6), QList<QColor>(6, black));
+        QCOMPARE(webrana.caption(7), red);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(91, 91, 0));
+        QVERIFY(QDir().rename(folder + "_weg", folder));
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(captions(1, 2), (QList<QColor>{red, red}));
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+    }
+
+    /// The KO program empties its draw table for a moment while it rewrites it.
+    void aDrawTableWithoutRecordsKeepsTheKnockoutPages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({}, {{{{"Herren A", "HA", 16}}, {}, {{"Damen A", "DA", 32}}}}));
+        click(*webrana.window, "Check1");
+        QList<QByteArray> pages;
+        for (int block = 7; block <= blockCount; ++block)
+            pages << pageBytes(block);
+        QVERIFY(dbase::decode(pages[0]).contains("Herren A"));
+        QCOMPARE(pages[1], knockoutPlaceholderPage());
+        QVERIFY(dbase::decode(pages[2]).contains("Damen A"));
+
+        putTable(webrana.sandbox.exchangeFile("_Ext_Zeit.dbf"), makeTable(drawLayout));
+        putFile(pageFile(8), "kept");
+        pages[1] = "kept";
+        fire(*webrana.window, "Timer1");
+        for (int block = 7; block <= blockCount; ++block)
+            QCOMPARE(pageBytes(block), pages[block - 7]);
+        QCOMPARE(webrana.caption(7), red);
+        QCOMPARE(webrana.caption(9), red);
+    }
+
     void aPageThatCannotBeReplacedKeepsItsContent()
     {
         Webrana webrana;
@@ -234,6 +308,34 @@ private slots:
         QCOMPARE(webrana.caption(1), black);
         QCOMPARE(webrana.caption(2), red);
         QVERIFY(webrana.page(2).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+    }
+
+    /// The web server lists the page folder to the phones: a page is composed elsewhere on the same
+    /// disk and only then takes its place, so that the list never shows a page half written.
+    void thePageFolderHoldsNothingButThePages()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+        QStringList pages;
+        for (int block = 1; block <= blockCount; ++block)
+            pages << pageName(block);
+        pages.sort();
+        QList<QStringList> listed;
+        {
+            const exchange::DiskOverride watch(
+                [&](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                    if (step == exchange::DiskStep::Replace && path.startsWith(pageFolder))
+                        listed << QDir(pageFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+                    return std::nullopt;
+                });
+            QVERIFY(prepareLocalFiles().isEmpty());
+            click(*webrana.window, "Check1");
+        }
+        QCOMPARE(listed.size(), 2 * blockCount);
+        QCOMPARE(listed, QList<QStringList>(2 * blockCount, pages));
+        QCOMPARE(QDir(pageFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), pages);
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
     }
 
     void theAutomaticReloadTakesEffectAtTheNextRun()
@@ -332,13 +434,15 @@ private slots:
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
             QCOMPARE(rowsOf(dialog, "Page_RLT", "List1"),
                      (QStringList{"A1| 4|", "H1| 4|", "H17| 4|", "___| 0|"}));
-            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"H1| 4|"});
+            // A group that the list lacks stays, as it was saved.
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"H1| 4|", "GONE| 4||" + groupNote}));
             // A field of 16 without a complete pairing is offered as 8; the saved discipline takes
             // the code that its title has now.
             QCOMPARE(rowsOf(dialog, "Page_KO", "List1"),
                      (QStringList{"Herren A         | 16|HA", "Herren B         |  8|HB",
                                   "Damen A          | 32|DA"}));
-            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"), QStringList{"Herren B         | 16|HB"});
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"),
+                     (QStringList{"Herren B         | 16|HB", "Umbenannt        | 32|DA|" + disciplineNote}));
             QVERIFY(child(dialog, "Image_Blue_blinken").isVisible());
             QCOMPARE(child<QSpinBox>(dialog, "Spinner1").value(), 2);
 
@@ -361,7 +465,7 @@ private slots:
         click(*webrana.window, "Cmd_Tab_Wahl");
 
         QVERIFY(!QFile::exists("Ext_GONE.dbf"));
-        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), QStringList{"Ext_H1|4|0"});
+        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), (QStringList{"Ext_H1|4|0", "Ext_GONE|4|0"}));
         QCOMPARE(recordsOf(tableAt("Tab_Block3.dbf")), (QStringList{"Ext_A1|4|0", "Ext_H17|4|0"}));
         QVERIFY(recordsOf(tableAt("KO_Block1.dbf")).isEmpty());
         QCOMPARE(recordsOf(tableAt("KO_Block2.dbf")),
@@ -370,6 +474,42 @@ private slots:
         QCOMPARE(period(*webrana.window, "Timer1"), 5 * 60000);
         QVERIFY(webrana.page(3).contains("Gruppe:&nbsp;&nbsp;H17</B>"));
         QCOMPARE(webrana.page(8).count("<TITLE>KO-FELDER</TITLE>"), 3);
+    }
+
+    /// The office rewrites its lists all day. What today's copy lacks stays in its block, marked,
+    /// and leaves it only by the operator's hand.
+    void aBlockKeepsWhatTheListsLackJustNow()
+    {
+        Webrana webrana;
+        QVERIFY(
+            saveBlocks({{{{"Ext_A1", 4}, {"Ext_H1", 2}}, {{"Ext_H17", 2}}}}, {{{{"Herren A", "HA", 16}}}}));
+        putTable(webrana.sandbox.exchangeFile("ext_tt_Ausw.dbf"),
+                 makeTable("Gruppe C4, Gr_Sys N2", {"A1|4"}));
+        putTable(webrana.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C25, Feld N2, akt L1"));
+        whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List1"), QStringList{"A1| 4|"});
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"A1| 4|", "H1| 2||" + groupNote}));
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List3"), QStringList{"H17| 2||" + groupNote});
+            QCOMPARE(rowsOf(dialog, "Page_KO", "List2"),
+                     QStringList{"Herren A         | 16|HA|" + disciplineNote});
+            const QAbstractItemModel& block1 =
+                *child<desktop::ColumnList>(child(dialog, "Page_RLT"), "List2").model();
+            QCOMPARE(block1.index(1, 0).data(Qt::ToolTipRole).toString(), groupNote);
+            QVERIFY(block1.index(1, 0).data(Qt::FontRole).value<QFont>().italic());
+            QVERIFY(!block1.index(0, 0).data(Qt::FontRole).isValid());
+
+            clickRow(child(dialog, "Page_RLT"), "List3", 0);
+            click(child(dialog, "Page_RLT"), "cmdRemove");
+            click(dialog, "Cmd_Anzeigen");
+        });
+        click(*webrana.window, "Cmd_Tab_Wahl");
+
+        QCOMPARE(recordsOf(tableAt("Tab_Block1.dbf")), (QStringList{"Ext_A1|4|0", "Ext_H1|2|0"}));
+        QVERIFY(recordsOf(tableAt("Tab_Block2.dbf")).isEmpty());
+        QCOMPARE(recordsOf(tableAt("KO_Block1.dbf")), QStringList{"Herren A|HA|16|16|F|0"});
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;H1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
     }
 
     void cancellingKeepsTheBlocksButNotThePeriod()
@@ -384,7 +524,7 @@ private slots:
         std::ignore = prepareLocalFiles();
         QVERIFY(saveBlocks({{{{"Ext_A1", 4}, {"Ext_H1", 4}}}}, {}));
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
-            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), QStringList{"A1| 4|"});
+            QCOMPARE(rowsOf(dialog, "Page_RLT", "List2"), (QStringList{"A1| 4|", "H1| 4||" + groupNote}));
             click(child(dialog, "Page_RLT"), "cmdRemoveall");
             child<QSpinBox>(dialog, "Spinner1").setValue(7);
             click(dialog, "Cmd_Abbruch");
