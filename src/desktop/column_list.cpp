@@ -6,14 +6,22 @@
 namespace desktop {
 namespace {
 
-/// Readable on the light grounds of the lists.
-constexpr QColor flaggedInk(160, 0, 0);
+// A flagged entry's ink, readable on the white ground of a list and on the dark one that a dark
+// desktop theme gives it.
+constexpr QColor flaggedInkOnLight(160, 0, 0);
+constexpr QColor flaggedInkOnDark(255, 150, 150);
+
+QColor flaggedInk(QColor ground)
+{
+    return ground.lightnessF() < 0.5 ? flaggedInkOnDark : flaggedInkOnLight;
+}
 
 } // namespace
 
 class ColumnList::Model : public QAbstractTableModel {
 public:
-    Model(QObject* parent, int columns) : QAbstractTableModel(parent), m_columns(columns) {}
+    /// `view` shows the rows; its ground decides the ink of a flagged entry.
+    Model(QWidget* view, int columns) : QAbstractTableModel(view), m_view(view), m_columns(columns) {}
 
     const Rows& rows() const { return m_rows; }
 
@@ -46,7 +54,7 @@ public:
         if (note.isEmpty())
             return {};
         if (role == Qt::ForegroundRole)
-            return flaggedInk;
+            return flaggedInk(m_view->palette().color(QPalette::Base));
         if (role == Qt::FontRole) {
             QFont slanted;
             slanted.setItalic(true);
@@ -58,6 +66,7 @@ public:
     }
 
 private:
+    const QWidget* m_view;
     int m_columns;
     Rows m_rows;
 };

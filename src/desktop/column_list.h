@@ -7,7 +7,8 @@ namespace desktop {
 /// A list box whose entries are rows of texts: a name, which takes the room that is left, and after
 /// it narrow columns for sizes and marks. A row's texts beyond its columns are not shown; the last of
 /// them, when not empty, is a note: the entry stands for something that is not there just now, and
-/// is shown slanted in dark red with the note as its tooltip. The note travels with the row.
+/// is shown slanted in red, dark on a light ground and light on a dark one, with the note as its
+/// tooltip. The note travels with the row.
 class ColumnList : public QTreeView {
     Q_OBJECT
 

@@ -1,8 +1,10 @@
 #include "desktop/application.h"
+#include "desktop/column_list.h"
 #include "desktop/controls.h"
 #include "desktop/gesture.h"
 #include "desktop/path_dialog.h"
 #include "desktop/placement.h"
+#include "support/boards.h"
 #include "support/gui.h"
 
 #include <QDir>
@@ -80,6 +82,30 @@ private slots:
         mainWindow.move(30, 20);
         placeBeside(dialog, mainWindow, 1600);
         QCOMPARE(dialog.pos(), QPoint(230, 250));
+    }
+
+    void aFlaggedEntryIsReadableOnItsList_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("light grey") << QColor(240, 240, 240);
+        QTest::newRow("a dark desktop theme") << QColor(30, 30, 30);
+        QTest::newRow("a grey dark theme") << QColor(60, 63, 65);
+    }
+
+    void aFlaggedEntryIsReadableOnItsList()
+    {
+        QFETCH(QColor, ground);
+        ColumnList list(nullptr, "List2", {2});
+        QPalette colors = list.palette();
+        colors.setColor(QPalette::Base, ground);
+        list.setPalette(colors);
+        list.setRows({{"07", " 6", "fehlt zurzeit"}, {"01", " 4"}});
+        const QAbstractItemModel& shown = *list.model();
+        const QColor ink = shown.index(0, 0).data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY2(contrast(ink, ground) >= 4.5, qPrintable(ink.name() + " on " + ground.name()));
+        QCOMPARE(shown.index(0, 0).data(Qt::ToolTipRole).toString(), "fehlt zurzeit");
+        QVERIFY(!shown.index(1, 0).data(Qt::ForegroundRole).isValid());
     }
 
     void closingTheMainWindowEndsTheProgramEvenBehindABox()
