@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace exchange;
 using namespace support;
 
@@ -36,6 +40,22 @@ private slots:
             QCOMPARE(groupTablePath(sandbox.exchangeFolder(), group), "");
         QCOMPARE(readFile(groupTablePath("", "01")).failure().kind, Failure::Kind::Missing);
         QVERIFY(!folderExists(""));
+    }
+
+    void takesAPipeInPlaceOfATableAsMissing()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Pipes do not live among the files of a folder on Windows.");
+#endif
+        const Sandbox sandbox;
+        putFile("Ext_01.dbf", "table");
+        // Between the look at the name and the open, the table gives way to a pipe without a writer.
+        const DiskOverride swap([](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && QFile::remove(path) && mkfifo(qPrintable(path), 0644) != 0)
+                qFatal("cannot make a pipe");
+            return std::nullopt;
+        });
+        QCOMPARE(readFile("Ext_01.dbf").failure().kind, Failure::Kind::Missing);
     }
 
     void judgesFolderNames_data()
