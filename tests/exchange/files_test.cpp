@@ -1,3 +1,4 @@
+#include "exchange/answering.h"
 #include "exchange/change_watch.h"
 #include "exchange/files.h"
 #include "exchange/folders.h"
@@ -5,7 +6,10 @@
 #include "exchange/paths.h"
 #include "support/sandbox.h"
 
+#include <QSemaphore>
 #include <QTest>
+
+#include <atomic>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -13,6 +17,7 @@
 
 using namespace exchange;
 using namespace support;
+using namespace std::chrono_literals;
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -56,6 +61,47 @@ private slots:
             return std::nullopt;
         });
         QCOMPARE(readFile("Ext_01.dbf").failure().kind, Failure::Kind::Missing);
+    }
+
+    void aReadThatRunsPastTheBoundSilencesItsFolderUntilItComesBack()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        putFile("local.dbf", "here");
+        const AnswerBound bound(1s);
+        // The network delivers the bytes of the first read of the table only when the test says so.
+        QSemaphore delivered;
+        std::atomic<int> tableReads = 0;
+        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && path == table && ++tableReads == 1)
+                delivered.acquire();
+            return std::nullopt;
+        });
+
+        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
+        QVERIFY(!isAnswering(table));
+        // Nothing touches the folder meanwhile; the working folder is this computer's own.
+        QVERIFY(!fileExists(table));
+        QCOMPARE(readFile(sandbox.exchangeFile("Ext_02.dbf")).failure().kind, Failure::Kind::Missing);
+        QCOMPARE(*readFile("local.dbf"), "here");
+
+        // The read comes back; its bytes serve the next read while the table is unchanged.
+        delivered.release();
+        QTRY_VERIFY(isAnswering(table));
+        QCOMPARE(*readFile(table), "first");
+        QCOMPARE(tableReads, 1);
+        QCOMPARE(*readFile(table), "first");
+        QCOMPARE(tableReads, 2);
+
+        // A late read of a table that has changed since is not taken.
+        tableReads = 0;
+        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
+        delivered.release();
+        QTRY_VERIFY(isAnswering(table));
+        putFile(table, "second");
+        QCOMPARE(*readFile(table), "second");
+        QCOMPARE(tableReads, 2);
     }
 
     void judgesFolderNames_data()
