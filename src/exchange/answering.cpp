@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -106,6 +107,16 @@ bool isAnswering(const QString& entry)
         return true;
     const std::scoped_lock lock(folder->mutex);
     return folder->answering;
+}
+
+bool everyFolderAnswers()
+{
+    Folders& all = folders();
+    const std::scoped_lock lock(all.mutex);
+    return std::ranges::all_of(all.byName, [](const auto& named) {
+        const std::scoped_lock answering(named.second->mutex);
+        return named.second->answering;
+    });
 }
 
 bool askFolder(const QString& entry, std::function<void()> access, std::function<void()> late)

@@ -37,6 +37,8 @@ private:
 
 /// Whether the folder that holds the file or folder `entry` answers.
 bool isAnswering(const QString& entry);
+/// Whether no access to any folder is overdue.
+bool everyFolderAnswers();
 
 /// Makes `access`, which looks into the folder that holds `entry`, and answers whether it was done in
 /// time. When it was not, or the folder has not yet answered an earlier access, the caller must take

@@ -4,6 +4,7 @@
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
 #include "exchange/paths.h"
+#include "exchange/retry.h"
 #include "support/sandbox.h"
 
 #include <QSemaphore>
@@ -81,9 +82,14 @@ private slots:
 
         QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
         QVERIFY(!isAnswering(table));
-        // Nothing touches the folder meanwhile; the working folder is this computer's own.
+        // Nothing touches the folder meanwhile, nor waits to try again; the working folder is this
+        // computer's own.
+        int pauses = 0;
+        const PauseOverride counted([&pauses](std::chrono::milliseconds) { ++pauses; });
         QVERIFY(!fileExists(table));
-        QCOMPARE(readFile(sandbox.exchangeFile("Ext_02.dbf")).failure().kind, Failure::Kind::Missing);
+        QCOMPARE(readTableWithRetry(sandbox.exchangeFile("Ext_02.dbf")).failure().kind,
+                 Failure::Kind::Missing);
+        QCOMPARE(pauses, 0);
         QCOMPARE(*readFile("local.dbf"), "here");
 
         // The read comes back; its bytes serve the next read while the table is unchanged.

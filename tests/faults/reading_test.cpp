@@ -519,8 +519,7 @@ private slots:
 
         // The accesses that hung come back, and the next tick reads as before.
         slow.answerAtOnce();
-        QTRY_VERIFY(exchange::isAnswering(subject->path(subject->file()))
-                    && exchange::isAnswering(subject->folder()));
+        QTRY_VERIFY(exchange::everyFolderAnswers());
         subject->put(2);
         const auto exchangeTables = contentsOf(share);
         subject->tick();
