@@ -52,7 +52,7 @@ private slots:
     {
 #ifdef Q_OS_WIN
         QSKIP("Pipes do not live among the files of a folder on Windows.");
-#endif
+#else
         const Sandbox sandbox;
         putFile("Ext_01.dbf", "table");
         // Between the look at the name and the open, the table gives way to a pipe without a writer.
@@ -62,6 +62,7 @@ private slots:
             return std::nullopt;
         });
         QCOMPARE(readFile("Ext_01.dbf").failure().kind, Failure::Kind::Missing);
+#endif
     }
 
     void aReadThatRunsPastTheBoundSilencesItsFolderUntilItComesBack()

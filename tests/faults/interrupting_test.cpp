@@ -173,11 +173,7 @@ private slots:
             openGroup(tavlora.window->hall(), "01");
 
         SlowFolder slow(tavlora.sandbox.path("laptop"));
-#ifdef Q_OS_LINUX
-        QVERIFY2(slow.unavailable().isEmpty(), qPrintable(slow.unavailable()));
-#else
-        QSKIP(qPrintable(slow.unavailable()));
-#endif
+        VERIFY_SLOW_FOLDER(slow);
         const exchange::AnswerBound bound(500ms);
         slow.hang();
         // The ticks come back while the share still hangs, and so do the clicks.

@@ -505,11 +505,7 @@ private slots:
 
         const QString share = subject->sandbox.path("laptop");
         SlowFolder slow(share);
-#ifdef Q_OS_LINUX
-        QVERIFY2(slow.unavailable().isEmpty(), qPrintable(slow.unavailable()));
-#else
-        QSKIP(qPrintable(slow.unavailable()));
-#endif
+        VERIFY_SLOW_FOLDER(slow);
         // Far longer than a fast folder can take on a busy machine.
         const exchange::AnswerBound bound(500ms);
         slow.hang();

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <chrono>
 
@@ -38,3 +39,11 @@ private:
 };
 
 } // namespace support
+
+/// Ends the test when the slow folder could not be had: a failure on Linux, where it ought to be,
+/// and a skip elsewhere.
+#ifdef Q_OS_LINUX
+#define VERIFY_SLOW_FOLDER(slow) QVERIFY2((slow).unavailable().isEmpty(), qPrintable((slow).unavailable()))
+#else
+#define VERIFY_SLOW_FOLDER(slow) QSKIP(qPrintable((slow).unavailable()))
+#endif
