@@ -147,10 +147,10 @@ Result<Read> readNow(const QString& path)
     return Read{*before, bytes};
 }
 
-/// Reads that came back after their caller had stopped waiting, by path. The next read of the file
-/// takes the bytes while the file is unchanged, so a table that takes longer to come over a slow
-/// network than the programs wait is read all the same. Never destroyed, like the helper threads
-/// that fill it.
+/// Reads that came back after their caller had stopped waiting, by path. Their bytes serve every
+/// read of the file while it is unchanged, so that a table, or a window's several tables, that take
+/// longer to come over a slow network than the programs wait are read all the same, one more at each
+/// tick. Never destroyed, like the helper threads that fill it.
 struct LateReads {
     std::mutex mutex;
     std::map<QString, Read> byPath;
@@ -172,12 +172,27 @@ void keepLateRead(const QString& path, const Result<Read>& read)
         late.byPath.erase(path);
 }
 
-std::optional<Read> takeLateRead(const QString& path)
+std::optional<QByteArray> lateBytesOf(const QString& path)
 {
     LateReads& late = lateReads();
-    const std::scoped_lock lock(late.mutex);
-    const auto node = late.byPath.extract(path);
-    return node ? std::optional(node.mapped()) : std::nullopt;
+    std::optional<Read> kept;
+    {
+        const std::scoped_lock lock(late.mutex);
+        if (const auto found = late.byPath.find(path); found != late.byPath.end())
+            kept = found->second;
+    }
+    if (!kept)
+        return std::nullopt;
+    if (stampOf(path) == kept->stamp)
+        return kept->bytes;
+    // Changed or gone since; a folder that does not answer tells nothing.
+    if (isAnswering(path)) {
+        const std::scoped_lock lock(late.mutex);
+        if (const auto found = late.byPath.find(path);
+            found != late.byPath.end() && found->second.stamp == kept->stamp)
+            late.byPath.erase(found);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -209,8 +224,8 @@ QStringList filesIn(const QString& folder, const QString& pattern)
 
 Result<QByteArray> readFile(const QString& path)
 {
-    if (const std::optional<Read> late = takeLateRead(path); late && stampOf(path) == late->stamp)
-        return late->bytes;
+    if (std::optional<QByteArray> late = lateBytesOf(path))
+        return *std::move(late);
 
     auto read = std::make_shared<std::optional<Result<Read>>>();
     if (!askFolder(

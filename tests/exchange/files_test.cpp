@@ -93,19 +93,14 @@ private slots:
         QCOMPARE(pauses, 0);
         QCOMPARE(*readFile("local.dbf"), "here");
 
-        // The read comes back; its bytes serve the next read while the table is unchanged.
+        // The read comes back; its bytes serve every read while the table is unchanged.
         delivered.release();
         QTRY_VERIFY(isAnswering(table));
+        QCOMPARE(*readFile(table), "first");
         QCOMPARE(*readFile(table), "first");
         QCOMPARE(tableReads, 1);
-        QCOMPARE(*readFile(table), "first");
-        QCOMPARE(tableReads, 2);
 
-        // A late read of a table that has changed since is not taken.
-        tableReads = 0;
-        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
-        delivered.release();
-        QTRY_VERIFY(isAnswering(table));
+        // Once the table has changed, it is read again.
         putFile(table, "second");
         QCOMPARE(*readFile(table), "second");
         QCOMPARE(tableReads, 2);
