@@ -81,6 +81,10 @@ private slots:
             return std::nullopt;
         });
 
+        // A table that is merely missing leaves its folder answering.
+        QCOMPARE(readFile(sandbox.exchangeFile("Ext_09.dbf")).failure().kind, Failure::Kind::Missing);
+        QVERIFY(isAnswering(table));
+
         QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
         QVERIFY(!isAnswering(table));
         // Nothing touches the folder meanwhile, nor waits to try again; the working folder is this
