@@ -1,6 +1,8 @@
 #include "exchange/files.h"
 
 #include "dbase/format.h"
+#include "exchange/answering.h"
+#include "exchange/ordinary_file.h"
 #include "exchange/paths.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,8 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace exchange {
 namespace {
@@ -95,7 +99,9 @@ DiskOverride::~DiskOverride()
     diskReplacement = m_former;
 }
 
-std::optional<Stamp> stampOf(const QString& path)
+namespace {
+
+std::optional<Stamp> stampNow(const QString& path)
 {
     const QFileInfo info(nativePath(path));
     if (!info.isFile())
@@ -103,26 +109,25 @@ std::optional<Stamp> stampOf(const QString& path)
     return Stamp{info.filePath(), info.lastModified(), info.size()};
 }
 
-bool fileExists(const QString& path)
+bool fileNow(const QString& path)
 {
     return QFileInfo(nativePath(path)).isFile();
 }
 
-bool folderExists(const QString& path)
+Failure folderSilent(const QString& path)
 {
-    return QFileInfo(nativePath(path)).isDir();
+    return {Failure::Kind::Missing, path, "Der Ordner antwortet nicht."};
 }
 
-QStringList filesIn(const QString& folder, const QString& pattern)
-{
-    if (folder.isEmpty())
-        return {};
-    return QDir(nativePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
-}
+/// A file as it was read, with the stamp it had meanwhile.
+struct Read {
+    Stamp stamp;
+    QByteArray bytes;
+};
 
-Result<QByteArray> readFile(const QString& path)
+Result<Read> readNow(const QString& path)
 {
-    const std::optional<Stamp> before = stampOf(path);
+    const std::optional<Stamp> before = stampNow(path);
     if (!before)
         return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
     if (before->size > largestFile)
@@ -131,16 +136,104 @@ Result<QByteArray> readFile(const QString& path)
     if (std::optional<Failure> refused = diskFault(DiskStep::Read, path))
         return *refused;
     QFile file(before->path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failure{Failure::Kind::Denied, path, "Der Zugriff auf die Datei wurde verweigert."};
+    if (Status opened = openOrdinaryFile(file, path); !opened)
+        return opened.failure();
     const QByteArray bytes = file.read(before->size);
     if (file.error() != QFileDevice::NoError)
         return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht gelesen werden."};
     file.close();
 
-    if (bytes.size() != before->size || stampOf(path) != before)
+    if (bytes.size() != before->size || stampNow(path) != before)
         return Failure{Failure::Kind::Other, path, "Die Datei wurde während des Lesens verändert."};
-    return bytes;
+    return Read{*before, bytes};
+}
+
+/// Reads that came back after their caller had stopped waiting, by path. Their bytes serve every
+/// read of the file while it is unchanged, so that a table, or a window's several tables, that take
+/// longer to come over a slow network than the programs wait are read all the same, one more at each
+/// tick. Never destroyed, like the helper threads that fill it.
+struct LateReads {
+    std::mutex mutex;
+    std::map<QString, Read> byPath;
+};
+
+LateReads& lateReads()
+{
+    static auto* const reads = new LateReads;
+    return *reads;
+}
+
+void keepLateRead(const QString& path, const Result<Read>& read)
+{
+    LateReads& late = lateReads();
+    const std::scoped_lock lock(late.mutex);
+    if (read)
+        late.byPath.insert_or_assign(path, *read);
+    else
+        late.byPath.erase(path);
+}
+
+std::optional<QByteArray> lateBytesOf(const QString& path)
+{
+    LateReads& late = lateReads();
+    std::optional<Read> kept;
+    {
+        const std::scoped_lock lock(late.mutex);
+        if (const auto found = late.byPath.find(path); found != late.byPath.end())
+            kept = found->second;
+    }
+    if (!kept)
+        return std::nullopt;
+    if (stampOf(path) == kept->stamp)
+        return kept->bytes;
+    // Changed or gone since; a folder that does not answer tells nothing.
+    if (isAnswering(path)) {
+        const std::scoped_lock lock(late.mutex);
+        if (const auto found = late.byPath.find(path);
+            found != late.byPath.end() && found->second.stamp == kept->stamp)
+            late.byPath.erase(found);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Stamp> stampOf(const QString& path)
+{
+    return askFolder(path, [path] { return stampNow(path); }).value_or(std::nullopt);
+}
+
+bool fileExists(const QString& path)
+{
+    return askFolder(path, [path] { return fileNow(path); }).value_or(false);
+}
+
+bool folderExists(const QString& path)
+{
+    return askFolder(path, [path] { return QFileInfo(nativePath(path)).isDir(); }).value_or(false);
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    if (folder.isEmpty())
+        return {};
+    const auto names = [folder, pattern] {
+        return QDir(nativePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
+    };
+    return askFolder(folder + "/*", names).value_or(QStringList());
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    if (std::optional<QByteArray> late = lateBytesOf(path))
+        return *std::move(late);
+
+    auto read = std::make_shared<std::optional<Result<Read>>>();
+    if (!askFolder(
+            path, [read, path] { read->emplace(readNow(path)); },
+            [read, path] { keepLateRead(path, **read); }))
+        return folderSilent(path);
+    return (*read)->then([](const Read& done) -> Result<QByteArray> { return done.bytes; });
 }
 
 Result<dbase::Table> readTable(const QString& path)
@@ -179,7 +272,7 @@ Status createFolder(const QString& path)
 
 bool removeFile(const QString& path)
 {
-    return !fileExists(path) || QFile::remove(nativePath(path));
+    return !fileNow(path) || QFile::remove(nativePath(path));
 }
 
 bool removeFolder(const QString& path)

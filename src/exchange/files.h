@@ -27,6 +27,9 @@ struct Stamp {
     bool isBeforeYesterday() const { return date() < QDate::currentDate().addDays(-1); }
 };
 
+// Looks and reads outside the working folder wait only as long as answering.h says: a folder that
+// does not answer in time has, for the while, no files.
+
 /// Nothing when there is no such file.
 std::optional<Stamp> stampOf(const QString& path);
 

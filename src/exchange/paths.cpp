@@ -9,9 +9,14 @@ namespace exchange {
 
 #ifdef Q_OS_WIN
 
-QString nativePath(const QString& path)
+QString nativeSpelling(const QString& path)
 {
     return QDir::fromNativeSeparators(path);
+}
+
+QString nativePath(const QString& path)
+{
+    return nativeSpelling(path);
 }
 
 #else
@@ -36,12 +41,17 @@ QString withExistingCase(const QString& path)
 
 } // namespace
 
-QString nativePath(const QString& path)
+QString nativeSpelling(const QString& path)
 {
     QString native = QString(path).replace('\\', '/');
     if (native.startsWith("C:/", Qt::CaseInsensitive))
         native.replace(0, 2, QDir::homePath());
-    return withExistingCase(native);
+    return native;
+}
+
+QString nativePath(const QString& path)
+{
+    return withExistingCase(nativeSpelling(path));
 }
 
 #endif

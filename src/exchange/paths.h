@@ -11,6 +11,8 @@ namespace exchange {
 /// The path by which this machine reaches the file. Off Windows, "C:\" is the home folder, "\"
 /// separates like "/", and a name that does not exist as written is matched without regard to case.
 QString nativePath(const QString& path);
+/// The same from the text alone, without asking the disk: letters keep their case as written.
+QString nativeSpelling(const QString& path);
 
 /// Whether a text from a table may become (part of) a file name: it holds no path separator, no
 /// drive colon and no control character.

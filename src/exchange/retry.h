@@ -1,8 +1,10 @@
 #pragma once
 
 // The office rewrites its tables in place, so an access that fails now will mostly succeed a moment
-// later. It gets one more try; after that the caller gives up until its next tick.
+// later. It gets one more try; after that the caller gives up until its next tick. A folder that does
+// not answer is no table in use: a wait for it would only hold the program.
 
+#include "exchange/answering.h"
 #include "exchange/files.h"
 
 #include <chrono>
@@ -33,7 +35,7 @@ private:
 template <typename Attempt>
 auto withRetry(std::chrono::milliseconds wait, Attempt attempt)
 {
-    if (auto result = attempt())
+    if (auto result = attempt(); result || !isAnswering(result.failure().file))
         return result;
     pause(wait);
     return attempt();

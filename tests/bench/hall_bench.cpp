@@ -5,18 +5,21 @@
 #include "arranger/saved_rows.h"
 #include "arranger/scroll_plan.h"
 #include "arranger/source_lists.h"
+#include "exchange/answering.h"
 #include "exchange/retry.h"
 #include "office/tournament.h"
 #include "start/create_tables.h"
 #include "start/haupt_form.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_folder.h"
 
 #include <QDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -74,11 +77,18 @@ arranger::Arrangement fullArrangement(const office::Plan& plan, const QString& r
     return arrangement;
 }
 
-void fireRunningTimers(const QObject& window)
+/// The longest that one of the handlers held the event loop.
+std::chrono::nanoseconds fireRunningTimers(const QObject& window)
 {
-    for (const QTimer* timer : window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-        if (timer->isActive())
-            support::fire(window, timer->objectName());
+    std::chrono::nanoseconds longest{0};
+    for (const QTimer* timer : window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (!timer->isActive())
+            continue;
+        const auto start = std::chrono::steady_clock::now();
+        support::fire(window, timer->objectName());
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    return longest;
 }
 
 /// Tavlora's control window on a hall from the office's fullest plan, whose rows the operator has
@@ -113,12 +123,27 @@ public:
     /// runs out, and what they change is painted.
     void tick()
     {
-        fireRunningTimers(m_form);
+        m_longestHold = std::max(m_longestHold, fireRunningTimers(m_form));
         for (const QPointer<display::DisplayWindow>& window : m_form.hall().displays.all())
             if (window)
-                fireRunningTimers(*window);
-        support::settle();
+                m_longestHold = std::max(m_longestHold, fireRunningTimers(*window));
+        const auto start = std::chrono::steady_clock::now();
+        support::settle(); // all that the handlers left to paint, taken as one event
+        m_longestHold = std::max(m_longestHold, std::chrono::steady_clock::now() - start);
     }
+
+    /// Since the last call: the longest that one timer's handler, or the painting after a period,
+    /// held the event loop, in milliseconds.
+    double takeLongestHold()
+    {
+        return std::chrono::duration<double, std::milli>(std::exchange(m_longestHold, {})).count();
+    }
+
+    /// The office's laptop as the hall reaches it: its exchange folder and everything below.
+    QString share() const { return m_sandbox.path("laptop"); }
+
+    /// A table that is in use is read again after the pause that the programs make.
+    void pauseAsTheProgramsDo() { m_noSleep.reset(); }
 
     /// The office rewrites every table, now with the other stage's results.
     void changeEverything()
@@ -140,12 +165,13 @@ public:
 
 private:
     support::Sandbox m_sandbox;
-    exchange::PauseOverride m_noSleep;
+    std::optional<exchange::PauseOverride> m_noSleep{std::in_place};
     support::Boxes m_boxes;
     office::Plan m_plan = office::fullHallPlan();
     std::array<office::Tournament, 2> m_stages{office::Tournament(m_plan, 1), office::Tournament(m_plan, 1)};
     int m_shown = 0;
     start::Haupt_Form m_form;
+    std::chrono::nanoseconds m_longestHold{0};
 };
 
 void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
@@ -165,6 +191,69 @@ void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
     state.SetLabel("must stay under 100 ms");
 }
 BENCHMARK(redrawTheFullHallWithEveryTableChanged)->Unit(benchmark::kMillisecond);
+
+enum class Share {
+    Fast,        ///< the office's laptop answers at once
+    Slow,        ///< every access is answered after half a second
+    NotAnswering ///< no access is answered for half a minute
+};
+
+/// The longest that one event held Tavlora's event loop, while the full hall's share behaves as
+/// `share` says for `duration` on the clock, with the programs' bound on every wait for it. The
+/// timers' periods are fired twice a second; on the fast share, the office rewrites every table
+/// before each. Afterwards the share answers at once again, the office rewrites every table, and the
+/// next period reads them all: its own figure beside.
+void holdTheLoop(benchmark::State& state, Share share, std::chrono::seconds duration)
+{
+    const exchange::AnswerBound bound;
+    FullHall full;
+    full.pauseAsTheProgramsDo();
+    full.build();
+    full.tick();
+    std::optional<support::SlowFolder> slow;
+    if (share != Share::Fast) {
+        slow.emplace(full.share());
+        if (!slow->unavailable().isEmpty()) {
+            state.SkipWithError(qPrintable(slow->unavailable()));
+            return;
+        }
+    }
+    for (auto _ : state) {
+        full.takeLongestHold();
+        if (share == Share::Slow)
+            slow->answerAfter(std::chrono::milliseconds(500));
+        if (share == Share::NotAnswering)
+            slow->hang();
+        for (const auto end = std::chrono::steady_clock::now() + duration;
+             std::chrono::steady_clock::now() < end;) {
+            if (share == Share::Fast)
+                full.changeEverything();
+            full.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        state.counters["longest hold ms"] = full.takeLongestHold();
+
+        if (slow) {
+            slow->answerAtOnce();
+            while (!exchange::everyFolderAnswers())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        full.changeEverything();
+        full.tick();
+        state.counters["next period ms"] = full.takeLongestHold();
+    }
+    state.counters["windows"] = full.windows();
+    state.SetLabel("must stay under 100 ms");
+}
+BENCHMARK_CAPTURE(holdTheLoop, fastShare, Share::Fast, std::chrono::seconds(10))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfterHalfASecond, Share::Slow, std::chrono::seconds(10))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoop, noAnswerForHalfAMinute, Share::NotAnswering, std::chrono::seconds(30))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 /// Fired periods with nothing changed. Every timer runs out in each, as if all ran as often as the
 /// scrolling: the share of a core is the time that a period takes over the scrolling's period.

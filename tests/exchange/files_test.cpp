@@ -1,14 +1,24 @@
+#include "exchange/answering.h"
 #include "exchange/change_watch.h"
 #include "exchange/files.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
 #include "exchange/paths.h"
+#include "exchange/retry.h"
 #include "support/sandbox.h"
 
+#include <QSemaphore>
 #include <QTest>
+
+#include <atomic>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace exchange;
 using namespace support;
+using namespace std::chrono_literals;
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -36,6 +46,68 @@ private slots:
             QCOMPARE(groupTablePath(sandbox.exchangeFolder(), group), "");
         QCOMPARE(readFile(groupTablePath("", "01")).failure().kind, Failure::Kind::Missing);
         QVERIFY(!folderExists(""));
+    }
+
+    void takesAPipeInPlaceOfATableAsMissing()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Pipes do not live among the files of a folder on Windows.");
+#else
+        const Sandbox sandbox;
+        putFile("Ext_01.dbf", "table");
+        // Between the look at the name and the open, the table gives way to a pipe without a writer.
+        const DiskOverride swap([](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && QFile::remove(path) && mkfifo(qPrintable(path), 0644) != 0)
+                qFatal("cannot make a pipe");
+            return std::nullopt;
+        });
+        QCOMPARE(readFile("Ext_01.dbf").failure().kind, Failure::Kind::Missing);
+#endif
+    }
+
+    void aReadThatRunsPastTheBoundSilencesItsFolderUntilItComesBack()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        putFile("local.dbf", "here");
+        const AnswerBound bound(1s);
+        // The network delivers the bytes of the first read of the table only when the test says so.
+        QSemaphore delivered;
+        std::atomic<int> tableReads = 0;
+        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && path == table && ++tableReads == 1)
+                delivered.acquire();
+            return std::nullopt;
+        });
+
+        // A table that is merely missing leaves its folder answering.
+        QCOMPARE(readFile(sandbox.exchangeFile("Ext_09.dbf")).failure().kind, Failure::Kind::Missing);
+        QVERIFY(isAnswering(table));
+
+        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
+        QVERIFY(!isAnswering(table));
+        // Nothing touches the folder meanwhile, nor waits to try again; the working folder is this
+        // computer's own.
+        int pauses = 0;
+        const PauseOverride counted([&pauses](std::chrono::milliseconds) { ++pauses; });
+        QVERIFY(!fileExists(table));
+        QCOMPARE(readTableWithRetry(sandbox.exchangeFile("Ext_02.dbf")).failure().kind,
+                 Failure::Kind::Missing);
+        QCOMPARE(pauses, 0);
+        QCOMPARE(*readFile("local.dbf"), "here");
+
+        // The read comes back; its bytes serve every read while the table is unchanged.
+        delivered.release();
+        QTRY_VERIFY(isAnswering(table));
+        QCOMPARE(*readFile(table), "first");
+        QCOMPARE(*readFile(table), "first");
+        QCOMPARE(tableReads, 1);
+
+        // Once the table has changed, it is read again.
+        putFile(table, "second");
+        QCOMPARE(*readFile(table), "second");
+        QCOMPARE(tableReads, 2);
     }
 
     void judgesFolderNames_data()

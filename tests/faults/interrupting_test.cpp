@@ -1,21 +1,30 @@
 #include "arranger/display_build.h"
 #include "brackets/ko_feld.h"
+#include "exchange/answering.h"
 #include "exchange/draw_table.h"
 #include "standings/tabelle16.h"
 #include "start/tavlora.h"
 #include "support/faults.h"
 #include "support/groups.h"
+#include "support/slow_folder.h"
 #include "support/tables.h"
+#include "webpages/local_tables.h"
+#include "webpages/main_html.h"
+#include "winners/form_siegerliste.h"
+#include "winners/winners_tables.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMenu>
+#include <QTimer>
 
 using namespace support;
+using namespace std::chrono_literals;
 
 namespace {
 
 enum class Open { GroupBox, BracketBox, GroupMenu };
+enum class Program { Tavlora, Podiva, Webrana };
 enum class Arrival { Clear, Build, End };
 
 /// Opens a group window as the picker does.
@@ -46,6 +55,13 @@ void arrive(Tavlora& tavlora, Arrival arrival)
     case Arrival::End:
         return click(*tavlora.window, "Cmd_Beenden");
     }
+}
+
+void fireRunningTimers(const QObject& window)
+{
+    for (const QTimer* timer : window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (timer->isActive() && !timer->objectName().isEmpty())
+            fire(window, timer->objectName());
 }
 
 } // namespace
@@ -123,6 +139,57 @@ private slots:
             fire(*window, "Timer1");
         QCoreApplication::processEvents();
         QCOMPARE(contentsOf(tavlora.sandbox.exchangeFolder()), exchangeTables);
+    }
+
+    void endsAtOnceWhileTheShareHangs_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::newRow("Tavlora") << Program::Tavlora;
+        QTest::newRow("Podiva") << Program::Podiva;
+        QTest::newRow("Webrana") << Program::Webrana;
+    }
+
+    void endsAtOnceWhileTheShareHangs()
+    {
+        QFETCH(Program, program);
+        Tavlora tavlora;
+        const QString folder = tavlora.sandbox.exchangeFolder();
+        putTable(tavlora.sandbox.exchangeFile("Ext_01.dbf"), groupTable("AB 3:1"));
+        std::unique_ptr<QWidget> other;
+        if (program == Program::Podiva) {
+            winners::prepareLocalFiles();
+            QVERIFY(winners::saveExchangeFolder(folder));
+            other = std::make_unique<winners::Form_Siegerliste>();
+        } else if (program == Program::Webrana) {
+            webpages::prepareLocalFiles();
+            QVERIFY(webpages::savePaths({folder, folder}));
+            other = std::make_unique<webpages::Haupt_Form>();
+        }
+        QWidget& window = other ? *other : static_cast<QWidget&>(*tavlora.window);
+        window.show();
+        if (program == Program::Webrana)
+            click(window, "Check1");
+        if (program == Program::Tavlora)
+            openGroup(tavlora.window->hall(), "01");
+
+        SlowFolder slow(tavlora.sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        const exchange::AnswerBound bound(500ms);
+        slow.hang();
+        // The ticks come back while the share still hangs, and so do the clicks.
+        fireRunningTimers(window);
+        for (const auto& display : tavlora.window->hall().displays.all())
+            fireRunningTimers(*display);
+        if (program == Program::Tavlora) {
+            click(window, "Command1");
+            QCOMPARE(tavlora.displays(), QStringList());
+        }
+        click(window, "Cmd_Beenden");
+        settle();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!exchange::everyFolderAnswers());
+        slow.answerAtOnce();
+        QTRY_VERIFY(exchange::everyFolderAnswers());
     }
 };
 

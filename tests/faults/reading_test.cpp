@@ -3,6 +3,7 @@
 #include "brackets/tisch_belegung.h"
 #include "dbase/code_page.h"
 #include "desktop/lamp.h"
+#include "exchange/answering.h"
 #include "exchange/draw_table.h"
 #include "exchange/paths.h"
 #include "finals/final_rounds.h"
@@ -13,6 +14,7 @@
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_folder.h"
 #include "support/tables.h"
 #include "swiss/form_bilanz1.h"
 #include "swiss/form_ch_spiele2.h"
@@ -388,6 +390,28 @@ std::unique_ptr<Subject> subjectOf(Kind kind)
     return nullptr;
 }
 
+/// Each subject as the office feeds it, and what its lamp or panel says under each fault.
+struct Row {
+    const char* name;
+    Kind kind;
+    QString first, second, missing, failed, folderGone, shownMissing;
+};
+// What the lamp or panel says when the table is missing, when it cannot be read, and when the
+// folder is gone; the name in front while the table is missing.
+const Row rows[] = {
+    {"group table", Kind::Group, "Name A", "Name B", "red", "yellow", "red", "Name A"},
+    {"bracket", Kind::Bracket, "Ada", "Bea", "red", "", "red", "Ada"},
+    {"table occupation", Kind::Occupation, "Ada", "Cleo", "", "", "", "Ada"},
+    {"final round", Kind::Final, "Ada", "Bea", "red", "", "red", "Ada"},
+    // A class whose table is missing has no standings yet.
+    {"Swiss standings", Kind::Standings, "Ada", "Bea", "", "", "", ""},
+    {"Swiss games", Kind::Games, "Ada", "Bea", "", "", "", "Ada"},
+    {"Podiva", Kind::Podiva, "Ada", "Bea", "", "", "Cont_Mdg1", "Ada"},
+    // A group whose table is gone is left out; a block without any says it is not in use.
+    {"Webrana groups", Kind::GroupPage, "Name A", "Name B", "dark", "yellow", "dark", ""},
+    {"Webrana knockout", Kind::KnockoutPage, "Ada", "Bea", "dark", "dark", "dark", "Ada"},
+};
+
 } // namespace
 
 class ReadingTest : public QObject {
@@ -402,26 +426,6 @@ private slots:
         QTest::addColumn<QString>("second"); // and of edition 2
         QTest::addColumn<QString>("during"); // what the lamp or a panel says, and the name in front
 
-        struct Row {
-            const char* name;
-            Kind kind;
-            QString first, second, missing, failed, folderGone, shownMissing;
-        };
-        // What the lamp or panel says when the table is missing, when it cannot be read, and when the
-        // folder is gone; the name in front while the table is missing.
-        const Row rows[] = {
-            {"group table", Kind::Group, "Name A", "Name B", "red", "yellow", "red", "Name A"},
-            {"bracket", Kind::Bracket, "Ada", "Bea", "red", "", "red", "Ada"},
-            {"table occupation", Kind::Occupation, "Ada", "Cleo", "", "", "", "Ada"},
-            {"final round", Kind::Final, "Ada", "Bea", "red", "", "red", "Ada"},
-            // A class whose table is missing has no standings yet.
-            {"Swiss standings", Kind::Standings, "Ada", "Bea", "", "", "", ""},
-            {"Swiss games", Kind::Games, "Ada", "Bea", "", "", "", "Ada"},
-            {"Podiva", Kind::Podiva, "Ada", "Bea", "", "", "Cont_Mdg1", "Ada"},
-            // A group whose table is gone is left out; a block without any says it is not in use.
-            {"Webrana groups", Kind::GroupPage, "Name A", "Name B", "dark", "yellow", "dark", ""},
-            {"Webrana knockout", Kind::KnockoutPage, "Ada", "Bea", "dark", "dark", "dark", "Ada"},
-        };
         for (const Row& row : rows) {
             const auto add = [&](const char* fault, Fault value, const QString& said, const QString& shown) {
                 QTest::addRow("%s, %s", row.name, fault)
@@ -467,6 +471,51 @@ private slots:
             QCOMPARE(contentsOf(share), exchangeTables);
         }
 
+        subject->put(2);
+        const auto exchangeTables = contentsOf(share);
+        subject->tick();
+        QCOMPARE(subject->picture(), second);
+        QCOMPARE(contentsOf(share), exchangeTables);
+        QCOMPARE(subject->boxes.takeTexts(), QStringList());
+    }
+
+    void keepsAnsweringWhileTheShareHangs_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("during");
+        // A share that does not answer looks like one that is gone.
+        for (const Row& row : rows)
+            QTest::addRow("%s", row.name)
+                << row.kind << row.first << row.second << row.folderGone + " / " + row.first;
+    }
+
+    void keepsAnsweringWhileTheShareHangs()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, during);
+        const std::unique_ptr<Subject> subject = subjectOf(kind);
+        subject->put(1);
+        subject->open();
+        subject->tick();
+        QCOMPARE(subject->picture(), first);
+
+        const QString share = subject->sandbox.path("laptop");
+        SlowFolder slow(share);
+        VERIFY_SLOW_FOLDER(slow);
+        // Far longer than a fast folder can take on a busy machine.
+        const exchange::AnswerBound bound(500ms);
+        slow.hang();
+        // Each tick comes back although nothing that it asked the share has been answered.
+        for (int tick = 1; tick <= 2; ++tick)
+            QCOMPARE(subject->tick() + " / " + subject->picture(), during);
+
+        // The accesses that hung come back, and the next tick reads as before.
+        slow.answerAtOnce();
+        QTRY_VERIFY(exchange::everyFolderAnswers());
         subject->put(2);
         const auto exchangeTables = contentsOf(share);
         subject->tick();
