@@ -176,7 +176,10 @@ QList<Example> examples()
 } // namespace
 
 Beispiele_Form::Beispiele_Form(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // Above the display, which goes on scrolling behind it: a window that comes back into view is
+    // stacked on top by the window manager.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint)
 {
     setObjectName("BEISPIELE_FORM");
     setWindowTitle("Anwendungs-Beispiele");

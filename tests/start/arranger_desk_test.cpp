@@ -51,7 +51,8 @@ QStringList coverWhileScrolling(const Tavlora& tavlora, const QWidget& dialog)
 
 } // namespace
 
-/// On a laptop's screen of 1024 x 768, with the hall's display scrolling behind the arranger.
+/// On a laptop's screen of 1024 x 768, with the hall's display scrolling behind the operator's
+/// windows.
 class ArrangerDeskTest : public QObject {
     Q_OBJECT
 
@@ -83,6 +84,21 @@ private slots:
         });
         click(*tavlora.window, "Cmd_Tab_Wahl");
         QVERIFY(helped);
+    }
+
+    void theNetworkExamplesStayAboveTheDisplay()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(6);
+        tavlora.buildOneRow();
+        bool shown = false;
+        whenDialogOpens("BEISPIELE_FORM", [&](QDialog& examples) {
+            QVERIFY(QTest::qWaitForWindowExposed(&examples));
+            QCOMPARE(coverWhileScrolling(tavlora, examples), QStringList());
+            shown = true;
+        });
+        click(*tavlora.window, "Cmd_Beispiele");
+        QVERIFY(shown);
     }
 
     void aSlowDragMovesWhatItPressedOn()
