@@ -99,9 +99,11 @@ class Desk:
             self.env.pop(name, None)
 
         # The server takes the first free number and tells it; tests beside this one never clash.
+        # Without -noreset it starts afresh whenever its last client leaves, which cut off a window
+        # manager that was just connecting when the accessibility launcher left.
         reading, writing = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", self.screen + "x24", "-nolisten", "tcp"],
-                    pass_fds=(writing,))
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", self.screen + "x24", "-nolisten", "tcp",
+                     "-noreset"], pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as answer:
             number = wait_for("the X server", answer.readline, 20).strip()
