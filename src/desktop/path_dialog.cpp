@@ -22,6 +22,9 @@ std::optional<QString> askForTableFolder(QWidget* parent, const QString& current
     const QString hint = "Pfadsuche: Ext_...";
     QFileDialog dialog(parent, hint, start, "dBASE-Tabellen (*.dbf *.DBF)");
     dialog.setObjectName("Pfadsuche");
+    // Tavlora's display keeps scrolling behind it, and each window that comes back into view would
+    // be stacked above it.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
     // The operator looks for any of the office's tables: the hint stands where the name is typed.

@@ -101,6 +101,21 @@ private slots:
         QVERIFY(shown);
     }
 
+    void thePathDialogStaysAboveTheDisplay()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(6);
+        tavlora.buildOneRow();
+        bool shown = false;
+        whenDialogOpens("Pfadsuche", [&](QDialog& dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCOMPARE(coverWhileScrolling(tavlora, dialog), QStringList());
+            shown = true;
+        });
+        click(*tavlora.window, "Cmd_Pfad_KO");
+        QVERIFY(shown);
+    }
+
     void aSlowDragMovesWhatItPressedOn()
     {
         Tavlora tavlora;
