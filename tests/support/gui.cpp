@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,22 @@ QPoint centreOfRow(QAbstractItemView& view, int row)
 }
 
 } // namespace
+
+OwnTemporaryFolder::OwnTemporaryFolder()
+    : m_former(qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt)
+{
+    if (!m_folder.isValid())
+        qFatal("no temporary folder");
+    qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+}
+
+OwnTemporaryFolder::~OwnTemporaryFolder()
+{
+    if (m_former)
+        qputenv("TMPDIR", *m_former);
+    else
+        qunsetenv("TMPDIR");
+}
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
 {

@@ -5,14 +5,17 @@
 #include "desktop/message_box.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 /// Runs a test class in the application that `makeApplication` makes from the arguments.
 #define TEST_MAIN_IN(TestClass, makeApplication)                                                             \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
+        const support::OwnTemporaryFolder temporaryFolder;                                                   \
         const auto application = makeApplication(argc, argv);                                                \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
@@ -23,6 +26,19 @@
 #define GUI_TEST_MAIN(TestClass) TEST_MAIN_IN(TestClass, support::makeApplication)
 
 namespace support {
+
+/// Gives the test program a temporary folder of its own while it lives. Tests run side by side, and
+/// what one program clears there at its start, another may have just put there.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder();
+    ~OwnTemporaryFolder();
+    Q_DISABLE_COPY_MOVE(OwnTemporaryFolder)
+
+private:
+    QTemporaryDir m_folder;
+    std::optional<QByteArray> m_former;
+};
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
