@@ -17,12 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using dbase::Field;
 
-/// Where a backup is put together before it takes the place of the earlier one.
-QString stagingOf(const QString& folder)
-{
-    return folder + "_neu";
-}
-
 /// The age groups that the RLT program writes into its groups, and the age classes they stand for.
 struct AgeClass {
     const char* ageGroup;
@@ -332,14 +326,6 @@ void sicherung(const display::SharedState& state, QTimer& refreshTimer)
     if (exchange::folderExists(state.extern_path_2)) {
         withRefreshPaused(refreshTimer, state.spin_value,
                           [&state] { backUpPart(koBackupFolder, state.extern_path_2, "KO", backUpKo); });
-    }
-}
-
-void recoverBackups()
-{
-    for (const QString& folder : {rltBackupFolder, koBackupFolder}) {
-        exchange::recoverFolder(folder);
-        exchange::removeFolder(stagingOf(folder));
     }
 }
 

@@ -5,13 +5,11 @@
 // From the copied groups it can also make a list of all players with their age classes.
 
 #include "display/shared_state.h"
+#include "start/backup_folders.h"
 
 class QTimer;
 
 namespace start {
-
-inline const QString rltBackupFolder = "COPY_RLT";
-inline const QString koBackupFolder = "COPY_KO";
 
 /// Asks first. Each part of the backup is put together in a folder of its own beside it,
 /// COPY_RLT_neu or COPY_KO_neu, and replaces the earlier backup as a whole only once all of its
@@ -19,9 +17,6 @@ inline const QString koBackupFolder = "COPY_KO";
 /// is not set or cannot be reached leaves the earlier backup as it is. The knockout refresh pauses
 /// while its tables are copied.
 void sicherung(const display::SharedState& state, QTimer& refreshTimer);
-
-/// At the start: a backup that a crash interrupted leaves the earlier or the new one in place.
-void recoverBackups();
 
 /// The player list `tt_alle.dbf` and its search table from the groups copied into the folder,
 /// after asking; the age-class table that it needs is written in any case. Answers whether every

@@ -3,7 +3,7 @@
 #include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
-#include "start/backup.h"
+#include "start/backup_folders.h"
 
 #include <span>
 
