@@ -86,33 +86,30 @@ private slots:
         QVERIFY(helped);
     }
 
-    void theNetworkExamplesStayAboveTheDisplay()
+    void aModalWindowStaysAboveTheDisplay_data()
     {
-        Tavlora tavlora;
-        tavlora.putGroups(6);
-        tavlora.buildOneRow();
-        bool shown = false;
-        whenDialogOpens("BEISPIELE_FORM", [&](QDialog& examples) {
-            QVERIFY(QTest::qWaitForWindowExposed(&examples));
-            QCOMPARE(coverWhileScrolling(tavlora, examples), QStringList());
-            shown = true;
-        });
-        click(*tavlora.window, "Cmd_Beispiele");
-        QVERIFY(shown);
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("network examples") << "BEISPIELE_FORM"
+                                          << "Cmd_Beispiele";
+        QTest::newRow("path dialog") << "Pfadsuche"
+                                     << "Cmd_Pfad_KO";
     }
 
-    void thePathDialogStaysAboveTheDisplay()
+    void aModalWindowStaysAboveTheDisplay()
     {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
         Tavlora tavlora;
         tavlora.putGroups(6);
         tavlora.buildOneRow();
         bool shown = false;
-        whenDialogOpens("Pfadsuche", [&](QDialog& dialog) {
+        whenDialogOpens(window, [&](QDialog& dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QCOMPARE(coverWhileScrolling(tavlora, dialog), QStringList());
             shown = true;
         });
-        click(*tavlora.window, "Cmd_Pfad_KO");
+        click(*tavlora.window, button);
         QVERIFY(shown);
     }
 
