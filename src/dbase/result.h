@@ -14,6 +14,7 @@ struct Failure {
         Denied,  ///< another program holds the file, or we lack the right
         Damaged, ///< the content is not what it should be, perhaps only while it is being rewritten
         Other,
+        Pending, ///< not yet known: a share has not answered yet. A reason to wait, never to show a loss
     };
 
     Kind kind = Kind::Other;

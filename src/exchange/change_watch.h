@@ -4,11 +4,18 @@
 
 namespace exchange {
 
-enum class Poll { Missing, Unchanged, Updated, Failed };
+enum class Poll {
+    Missing,
+    Unchanged,
+    Updated,
+    Failed,
+    Pending, ///< the file's state has not come from its share yet: keep the picture and wait
+};
 
 /// The change test of everything that polls a table. The stamp is taken before the read, so that a
 /// rewrite during the read shows at the next poll, and kept only after a good read, so that a failed
-/// one is repeated.
+/// one is repeated. A file that has not come yet is no failure: the poll is Pending, and whenKnown()
+/// tells when to poll again.
 class ChangeWatch {
 public:
     /// Calls `update()` when the file is not the one that was last read with success; `update`
@@ -16,11 +23,19 @@ public:
     template <typename Update>
     Poll poll(const QString& path, Update update)
     {
-        const std::optional<Stamp> current = stampOf(path);
-        if (!current)
+        switch (lookAt(path)) {
+        case Known::Missing:
             return Poll::Missing;
+        case Known::Pending:
+            return Poll::Pending;
+        case Known::Present:
+            break;
+        }
+        const std::optional<Stamp> current = stampOf(path);
         if (current == m_read)
             return Poll::Unchanged;
+        if (!hasArrived(path))
+            return Poll::Pending;
         if (!update())
             return Poll::Failed;
         m_read = current;

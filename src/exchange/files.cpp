@@ -203,6 +203,21 @@ std::optional<Stamp> stampOf(const QString& path)
     return askFolder(path, [path] { return stampNow(path); }).value_or(std::nullopt);
 }
 
+Known lookAt(const QString& path)
+{
+    return fileExists(path) ? Known::Present : Known::Missing;
+}
+
+Known lookAtFolder(const QString& path)
+{
+    return folderExists(path) ? Known::Present : Known::Missing;
+}
+
+bool hasArrived(const QString&)
+{
+    return true;
+}
+
 bool fileExists(const QString& path)
 {
     return askFolder(path, [path] { return fileNow(path); }).value_or(false);
@@ -240,6 +255,27 @@ Result<dbase::Table> readTable(const QString& path)
 {
     return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
 }
+
+namespace waiting {
+
+Result<Stamp> stampOf(const QString& path)
+{
+    if (std::optional<Stamp> stamp = stampNow(path))
+        return *std::move(stamp);
+    return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    return readNow(path).then([](const Read& done) -> Result<QByteArray> { return done.bytes; });
+}
+
+Result<dbase::Table> readTable(const QString& path)
+{
+    return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
+}
+
+} // namespace waiting
 
 Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability)
 {

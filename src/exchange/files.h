@@ -27,21 +27,52 @@ struct Stamp {
     bool isBeforeYesterday() const { return date() < QDate::currentDate().addDays(-1); }
 };
 
-// Looks and reads outside the working folder wait only as long as answering.h says: a folder that
-// does not answer in time has, for the while, no files.
+// Looks and reads of the exchange folders never wait on the programs' one thread. While a
+// ShareReading lives (share_reading.h), pollers on threads of their own keep what is known of every
+// file that was asked for, and these functions answer from that at once; what has not come yet is
+// Known::Pending, or fails with Failure::Kind::Pending, and is a reason to wait, never to show a loss.
+// Without one, as in tests that are not about shares, every look and read is made at once. Files in
+// the working folder (relative paths) are always looked at and read at once.
 
-/// Nothing when there is no such file.
+/// What is known of a file or folder at this moment.
+enum class Known {
+    Present,
+    Missing, ///< the share said that it is not there, or its folder has not answered for a good while
+    Pending, ///< asked, and the answer is on its way
+};
+
+Known lookAt(const QString& path);
+Known lookAtFolder(const QString& path);
+
+/// The stamp of a file that is known to be present; nothing when it is missing or not yet known.
 std::optional<Stamp> stampOf(const QString& path);
 
+/// Whether the file, or the folder, is known to be present. Not yet known counts as absent: a caller
+/// that would show a loss must ask lookAt() instead.
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 
-/// The names of the files in a folder that match a wildcard pattern, without regard to case.
+/// Whether readFile() answers the file's present state now, without Failure::Kind::Pending. Asks for
+/// it when not: a poller reads it, and whenKnown() tells when it has come.
+bool hasArrived(const QString& path);
+
+/// The names of the files in a folder that match a wildcard pattern, without regard to case. Waits
+/// for the folder: for the working folder, or for work on a thread of its own.
 QStringList filesIn(const QString& folder, const QString& pattern);
 
-/// Fails as well when the file changes while it is being read.
+/// Fails as well when the file changes while it is being read; with Failure::Kind::Pending while a
+/// file of an exchange folder has not yet come.
 Result<QByteArray> readFile(const QString& path);
 Result<dbase::Table> readTable(const QString& path);
+
+/// The same looks and reads, made at once and waited for as long as the share takes: only for work
+/// that runs on a thread of its own, such as the backup, and for the pollers themselves. A share that
+/// does not answer fails with Failure::Kind::Pending, a file that is not there with Kind::Missing.
+namespace waiting {
+Result<Stamp> stampOf(const QString& path);
+Result<QByteArray> readFile(const QString& path);
+Result<dbase::Table> readTable(const QString& path);
+} // namespace waiting
 
 enum class Durability {
     Scratch, ///< can be made again from the exchange tables

@@ -1,11 +1,13 @@
 #pragma once
 
 // The office rewrites its tables in place, so an access that fails now will mostly succeed a moment
-// later. It gets one more try; after that the caller gives up until its next tick. A folder that does
-// not answer is no table in use: a wait for it would only hold the program.
+// later. It gets one more try; after that the caller gives up until its next tick. A file of an
+// exchange folder that is read by its poller has had its tries there, off the one thread: a pause
+// here would only hold the program.
 
 #include "exchange/answering.h"
 #include "exchange/files.h"
+#include "exchange/share_reading.h"
 
 #include <chrono>
 #include <functional>
@@ -35,7 +37,8 @@ private:
 template <typename Attempt>
 auto withRetry(std::chrono::milliseconds wait, Attempt attempt)
 {
-    if (auto result = attempt(); result || !isAnswering(result.failure().file))
+    if (auto result = attempt();
+        result || isReadByPoller(result.failure().file) || !isAnswering(result.failure().file))
         return result;
     pause(wait);
     return attempt();

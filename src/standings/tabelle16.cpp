@@ -162,6 +162,7 @@ void Form_Tabelle::gruppe_refresh()
     case Poll::Updated:
         return flash(m_greenLamp, 1500ms);
     case Poll::Unchanged:
+    case Poll::Pending:
         return;
     }
 }

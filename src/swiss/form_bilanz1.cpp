@@ -70,6 +70,7 @@ Form_Bilanz::Outcome Form_Bilanz::bilanz_refresh(int windowNumber)
         break;
     case Poll::Unchanged:
     case Poll::Failed:
+    case Poll::Pending:
         break;
     }
     if (changed)
