@@ -1,17 +1,17 @@
 #include "exchange/files.h"
 
 #include "dbase/format.h"
-#include "exchange/answering.h"
+#include "exchange/looks.h"
 #include "exchange/ordinary_file.h"
 #include "exchange/paths.h"
+#include "exchange/pollers.h"
+#include "exchange/share_reading.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
 #include <filesystem>
-#include <map>
-#include <mutex>
 
 namespace exchange {
 namespace {
@@ -101,35 +101,52 @@ DiskOverride::~DiskOverride()
 
 namespace {
 
-std::optional<Stamp> stampNow(const QString& path)
+const QString rewrittenMeanwhile = "Die Datei wurde während des Lesens verändert.";
+
+/// Made at once on the calling thread, as before there were pollers: a share that does not answer
+/// has no files.
+template <typename T>
+Result<T> answeredAtOnce(Result<T> result)
 {
-    const QFileInfo info(nativePath(path));
-    if (!info.isFile())
-        return std::nullopt;
-    return Stamp{info.filePath(), info.lastModified(), info.size()};
+    if (!result && result.failure().kind == Failure::Kind::Pending)
+        return Failure{Failure::Kind::Missing, result.failure().file, result.failure().reason};
+    return result;
 }
 
-bool fileNow(const QString& path)
+Known knownOf(const Result<Stamp>& look)
 {
-    return QFileInfo(nativePath(path)).isFile();
+    if (look)
+        return Known::Present;
+    return look.failure().kind == Failure::Kind::Pending ? Known::Pending : Known::Missing;
 }
 
-Failure folderSilent(const QString& path)
+} // namespace
+
+namespace waiting {
+
+Result<Stamp> stampOf(const QString& path)
 {
-    return {Failure::Kind::Missing, path, "Der Ordner antwortet nicht."};
+    const QString native = nativePath(path);
+    return lookNow(native, path).then([&](const LookedAt& found) -> Result<Stamp> {
+        if (found.kind != LookedAt::Kind::File)
+            return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
+        return Stamp{native, found.modified, found.size};
+    });
 }
 
-/// A file as it was read, with the stamp it had meanwhile.
-struct Read {
-    Stamp stamp;
-    QByteArray bytes;
-};
-
-Result<Read> readNow(const QString& path)
+Known lookAtFolder(const QString& path)
 {
-    const std::optional<Stamp> before = stampNow(path);
+    const Result<LookedAt> found = lookNow(nativePath(path), path);
+    if (found)
+        return found->kind == LookedAt::Kind::Folder ? Known::Present : Known::Missing;
+    return found.failure().kind == Failure::Kind::Pending ? Known::Pending : Known::Missing;
+}
+
+Result<Read> read(const QString& path)
+{
+    const Result<Stamp> before = stampOf(path);
     if (!before)
-        return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
+        return before.failure();
     if (before->size > largestFile)
         return Failure{Failure::Kind::Damaged, path, "Die Datei ist zu groß."};
 
@@ -143,139 +160,87 @@ Result<Read> readNow(const QString& path)
         return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht gelesen werden."};
     file.close();
 
-    if (bytes.size() != before->size || stampNow(path) != before)
-        return Failure{Failure::Kind::Other, path, "Die Datei wurde während des Lesens verändert."};
+    const Result<Stamp> after = stampOf(path);
+    if (!after && after.failure().kind == Failure::Kind::Pending)
+        return after.failure();
+    if (bytes.size() != before->size || !after || *after != *before)
+        return Failure{Failure::Kind::Other, path, rewrittenMeanwhile};
     return Read{*before, bytes};
 }
 
-/// Reads that came back after their caller had stopped waiting, by path. Their bytes serve every
-/// read of the file while it is unchanged, so that a table, or a window's several tables, that take
-/// longer to come over a slow network than the programs wait are read all the same, one more at each
-/// tick. Never destroyed, like the helper threads that fill it.
-struct LateReads {
-    std::mutex mutex;
-    std::map<QString, Read> byPath;
-};
-
-LateReads& lateReads()
+Result<QByteArray> readFile(const QString& path)
 {
-    static auto* const reads = new LateReads;
-    return *reads;
+    return read(path).then([](const Read& done) -> Result<QByteArray> { return done.bytes; });
 }
 
-void keepLateRead(const QString& path, const Result<Read>& read)
+Result<dbase::Table> readTable(const QString& path)
 {
-    LateReads& late = lateReads();
-    const std::scoped_lock lock(late.mutex);
-    if (read)
-        late.byPath.insert_or_assign(path, *read);
-    else
-        late.byPath.erase(path);
+    return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
 }
 
-std::optional<QByteArray> lateBytesOf(const QString& path)
+bool wasRewrittenMeanwhile(const Failure& failure)
 {
-    LateReads& late = lateReads();
-    std::optional<Read> kept;
-    {
-        const std::scoped_lock lock(late.mutex);
-        if (const auto found = late.byPath.find(path); found != late.byPath.end())
-            kept = found->second;
-    }
-    if (!kept)
-        return std::nullopt;
-    if (stampOf(path) == kept->stamp)
-        return kept->bytes;
-    // Changed or gone since; a folder that does not answer tells nothing.
-    if (isAnswering(path)) {
-        const std::scoped_lock lock(late.mutex);
-        if (const auto found = late.byPath.find(path);
-            found != late.byPath.end() && found->second.stamp == kept->stamp)
-            late.byPath.erase(found);
-    }
-    return std::nullopt;
+    return failure.kind == Failure::Kind::Other && failure.reason == rewrittenMeanwhile;
 }
 
-} // namespace
-
-std::optional<Stamp> stampOf(const QString& path)
-{
-    return askFolder(path, [path] { return stampNow(path); }).value_or(std::nullopt);
-}
+} // namespace waiting
 
 Known lookAt(const QString& path)
 {
-    return fileExists(path) ? Known::Present : Known::Missing;
+    if (isReadByPoller(path))
+        return pollers::lookAt(path);
+    return knownOf(answeredAtOnce(waiting::stampOf(path)));
 }
 
 Known lookAtFolder(const QString& path)
 {
-    return folderExists(path) ? Known::Present : Known::Missing;
+    if (isReadByPoller(path))
+        return pollers::lookAtFolder(path);
+    const Known known = waiting::lookAtFolder(path);
+    return known == Known::Pending ? Known::Missing : known;
 }
 
-bool hasArrived(const QString&)
+std::optional<Stamp> stampOf(const QString& path)
 {
-    return true;
+    if (isReadByPoller(path))
+        return pollers::stampOf(path);
+    const Result<Stamp> stamp = waiting::stampOf(path);
+    return stamp ? std::optional(*stamp) : std::nullopt;
 }
 
 bool fileExists(const QString& path)
 {
-    return askFolder(path, [path] { return fileNow(path); }).value_or(false);
+    return lookAt(path) == Known::Present;
 }
 
 bool folderExists(const QString& path)
 {
-    return askFolder(path, [path] { return QFileInfo(nativePath(path)).isDir(); }).value_or(false);
+    return lookAtFolder(path) == Known::Present;
+}
+
+bool hasArrived(const QString& path)
+{
+    return !isReadByPoller(path) || pollers::hasArrived(path);
 }
 
 QStringList filesIn(const QString& folder, const QString& pattern)
 {
     if (folder.isEmpty())
         return {};
-    const auto names = [folder, pattern] {
-        return QDir(nativePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
-    };
-    return askFolder(folder + "/*", names).value_or(QStringList());
+    return QDir(nativePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
 Result<QByteArray> readFile(const QString& path)
 {
-    if (std::optional<QByteArray> late = lateBytesOf(path))
-        return *std::move(late);
-
-    auto read = std::make_shared<std::optional<Result<Read>>>();
-    if (!askFolder(
-            path, [read, path] { read->emplace(readNow(path)); },
-            [read, path] { keepLateRead(path, **read); }))
-        return folderSilent(path);
-    return (*read)->then([](const Read& done) -> Result<QByteArray> { return done.bytes; });
+    if (isReadByPoller(path))
+        return pollers::readFile(path);
+    return answeredAtOnce(waiting::readFile(path));
 }
 
 Result<dbase::Table> readTable(const QString& path)
 {
     return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
 }
-
-namespace waiting {
-
-Result<Stamp> stampOf(const QString& path)
-{
-    if (std::optional<Stamp> stamp = stampNow(path))
-        return *std::move(stamp);
-    return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
-}
-
-Result<QByteArray> readFile(const QString& path)
-{
-    return readNow(path).then([](const Read& done) -> Result<QByteArray> { return done.bytes; });
-}
-
-Result<dbase::Table> readTable(const QString& path)
-{
-    return readFile(path).then([&path](const QByteArray& bytes) { return dbase::parse(bytes, path); });
-}
-
-} // namespace waiting
 
 Status replaceFile(const QString& path, const QByteArray& bytes, Durability durability)
 {
@@ -308,7 +273,8 @@ Status createFolder(const QString& path)
 
 bool removeFile(const QString& path)
 {
-    return !fileNow(path) || QFile::remove(nativePath(path));
+    const QString native = nativePath(path);
+    return !QFileInfo(native).isFile() || QFile::remove(native);
 }
 
 bool removeFolder(const QString& path)
@@ -331,7 +297,7 @@ Status replaceFolder(const QString& fresh, const QString& folder)
     if (QFileInfo::exists(nativePath(aside)))
         return refused; // what an earlier replacement could not remove is still held
 
-    const bool earlier = folderExists(folder);
+    const bool earlier = QFileInfo(nativePath(folder)).isDir();
     if (earlier) {
         if (std::optional<Failure> held = diskFault(DiskStep::Replace, aside))
             return *held;
@@ -354,9 +320,9 @@ Status replaceFolder(const QString& fresh, const QString& folder)
 void recoverFolder(const QString& folder)
 {
     const QString aside = asideOf(folder);
-    if (!folderExists(aside))
+    if (!QFileInfo(nativePath(aside)).isDir())
         return;
-    if (folderExists(folder))
+    if (QFileInfo(nativePath(folder)).isDir())
         removeFolder(aside);
     else
         QDir().rename(nativePath(aside), nativePath(folder));

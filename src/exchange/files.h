@@ -69,9 +69,21 @@ Result<dbase::Table> readTable(const QString& path);
 /// that runs on a thread of its own, such as the backup, and for the pollers themselves. A share that
 /// does not answer fails with Failure::Kind::Pending, a file that is not there with Kind::Missing.
 namespace waiting {
+/// A file as it was read, with the stamp that it had all the while.
+struct Read {
+    Stamp stamp;
+    QByteArray bytes;
+};
+
 Result<Stamp> stampOf(const QString& path);
+Known lookAtFolder(const QString& path);
+Result<Read> read(const QString& path);
 Result<QByteArray> readFile(const QString& path);
 Result<dbase::Table> readTable(const QString& path);
+
+/// The file changed while it was being read: the office is rewriting it, and it is worth another try
+/// at once.
+bool wasRewrittenMeanwhile(const Failure& failure);
 } // namespace waiting
 
 enum class Durability {

@@ -1,6 +1,9 @@
 #include "exchange/ordinary_file.h"
 
+#include "exchange/looks.h"
+
 #ifndef Q_OS_WIN
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +36,7 @@ Status openOrdinaryFile(QFile& file, const QString& path)
     const int descriptor =
         ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return refused(path);
+        return failureOf(errno, path);
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);

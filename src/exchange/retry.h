@@ -5,7 +5,6 @@
 // exchange folder that is read by its poller has had its tries there, off the one thread: a pause
 // here would only hold the program.
 
-#include "exchange/answering.h"
 #include "exchange/files.h"
 #include "exchange/share_reading.h"
 
@@ -37,8 +36,7 @@ private:
 template <typename Attempt>
 auto withRetry(std::chrono::milliseconds wait, Attempt attempt)
 {
-    if (auto result = attempt();
-        result || isReadByPoller(result.failure().file) || !isAnswering(result.failure().file))
+    if (auto result = attempt(); result || isReadByPoller(result.failure().file))
         return result;
     pause(wait);
     return attempt();

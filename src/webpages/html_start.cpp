@@ -1,12 +1,9 @@
 #include "desktop/application.h"
-#include "exchange/answering.h"
 #include "webpages/local_tables.h"
 #include "webpages/main_html.h"
 
 int main(int argc, char* argv[])
 {
-    // A share that does not answer must not hold the program.
-    const exchange::AnswerBound answerBound;
     desktop::Application application(argc, argv, "Webrana", ":/graphics/ext_anzeige2.ico");
     if (!application.prepareWorkingFolder(webpages::prepareLocalFiles))
         return EXIT_FAILURE;

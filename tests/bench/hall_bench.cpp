@@ -5,8 +5,8 @@
 #include "arranger/saved_rows.h"
 #include "arranger/scroll_plan.h"
 #include "arranger/source_lists.h"
-#include "exchange/answering.h"
 #include "exchange/retry.h"
+#include "exchange/share_reading.h"
 #include "office/tournament.h"
 #include "start/create_tables.h"
 #include "start/haupt_form.h"
@@ -205,7 +205,7 @@ enum class Share {
 /// next period reads them all: its own figure beside.
 void holdTheLoop(benchmark::State& state, Share share, std::chrono::seconds duration)
 {
-    const exchange::AnswerBound bound;
+    const exchange::ShareReading reading;
     FullHall full;
     full.pauseAsTheProgramsDo();
     full.build();
@@ -235,8 +235,7 @@ void holdTheLoop(benchmark::State& state, Share share, std::chrono::seconds dura
 
         if (slow) {
             slow->answerAtOnce();
-            while (!exchange::everyFolderAnswers())
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::seconds(2)); // the pollers catch up
         }
         full.changeEverything();
         full.tick();

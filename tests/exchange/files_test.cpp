@@ -1,15 +1,17 @@
-#include "exchange/answering.h"
 #include "exchange/change_watch.h"
 #include "exchange/files.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
+#include "exchange/share_reading.h"
 #include "support/sandbox.h"
+#include "support/slow_folder.h"
 
 #include <QSemaphore>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 
 #ifndef Q_OS_WIN
@@ -65,13 +67,13 @@ private slots:
 #endif
     }
 
-    void aReadThatRunsPastTheBoundSilencesItsFolderUntilItComesBack()
+    void aSlowReadIsNotYetKnownUntilItHasCome()
     {
         const Sandbox sandbox;
         const QString table = sandbox.exchangeFile("Ext_01.dbf");
         putFile(table, "first");
         putFile("local.dbf", "here");
-        const AnswerBound bound(1s);
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
         // The network delivers the bytes of the first read of the table only when the test says so.
         QSemaphore delivered;
         std::atomic<int> tableReads = 0;
@@ -81,33 +83,102 @@ private slots:
             return std::nullopt;
         });
 
-        // A table that is merely missing leaves its folder answering.
-        QCOMPARE(readFile(sandbox.exchangeFile("Ext_09.dbf")).failure().kind, Failure::Kind::Missing);
-        QVERIFY(isAnswering(table));
+        // The first look of a file is on its way; the working folder is this computer's own.
+        QCOMPARE(lookAt(table), Known::Pending);
+        QVERIFY(!fileExists(table));
+        QCOMPARE(*readFile("local.dbf"), "here");
+        QTRY_COMPARE(lookAt(table), Known::Present);
+        QCOMPARE(stampOf(table)->size, 5);
 
-        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
-        QVERIFY(!isAnswering(table));
-        // Nothing touches the folder meanwhile, nor waits to try again; the working folder is this
-        // computer's own.
+        // Its read hangs in the network: not yet known, never missing, and no wait to try again.
         int pauses = 0;
         const PauseOverride counted([&pauses](std::chrono::milliseconds) { ++pauses; });
-        QVERIFY(!fileExists(table));
-        QCOMPARE(readTableWithRetry(sandbox.exchangeFile("Ext_02.dbf")).failure().kind,
-                 Failure::Kind::Missing);
+        QCOMPARE(readTableWithRetry(table).failure().kind, Failure::Kind::Pending);
+        QVERIFY(!hasArrived(table));
         QCOMPARE(pauses, 0);
-        QCOMPARE(*readFile("local.dbf"), "here");
+        QObject window;
+        int called = 0;
+        whenKnown(&window, {table}, [&called] { ++called; });
+        whenKnown(&window, {table}, [&called] { ++called; }); // replaces the first
+        QTRY_COMPARE(tableReads.load(), 1);
+        QTest::qWait(200); // several looks of the folder meanwhile
+        QCOMPARE(called, 0);
+        QCOMPARE(lookAt(table), Known::Present);
 
-        // The read comes back; its bytes serve every read while the table is unchanged.
+        // A table that is not there is missing: the share said so.
+        const QString absent = sandbox.exchangeFile("Ext_09.dbf");
+        QCOMPARE(lookAt(absent), Known::Pending);
+        QTRY_COMPARE(lookAt(absent), Known::Missing);
+        QCOMPARE(readFile(absent).failure().kind, Failure::Kind::Missing);
+
         delivered.release();
-        QTRY_VERIFY(isAnswering(table));
+        QTRY_COMPARE(called, 1);
+        QVERIFY(hasArrived(table));
         QCOMPARE(*readFile(table), "first");
         QCOMPARE(*readFile(table), "first");
-        QCOMPARE(tableReads, 1);
 
-        // Once the table has changed, it is read again.
+        // A rewrite is seen at a later look and read again; a wait for it ends once it has come.
         putFile(table, "second");
+        QTRY_VERIFY(stampOf(table)->size == 6);
+        whenKnown(&window, {table}, [&called] { ++called; });
+        QTRY_COMPARE(called, 2);
         QCOMPARE(*readFile(table), "second");
-        QCOMPARE(tableReads, 2);
+        QCOMPARE(tableReads.load(), 2);
+    }
+
+    void aFolderThatAnswersNothingFallsSilentUntilItAnswers()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 1s});
+        QTRY_VERIFY(readFile(table));
+
+        // Every access now hangs. For the silence, what was read stays at hand.
+        slow.hang();
+        QCOMPARE(*readFile(table), "first");
+        QCOMPARE(lookAt(sandbox.exchangeFile("Ext_02.dbf")), Known::Pending);
+        QObject window;
+        bool told = false;
+        whenKnown(&window, {sandbox.exchangeFile("Ext_02.dbf")}, [&told] { told = true; });
+        // Then the folder is gone: its files are missing, and a wait for one of them ends.
+        QTRY_COMPARE(lookAt(table), Known::Missing);
+        QCOMPARE(readFile(table).failure().kind, Failure::Kind::Missing);
+        QTRY_VERIFY(told);
+
+        slow.answerAtOnce();
+        QTRY_COMPARE(lookAt(table), Known::Present);
+        QCOMPARE(*readFile(table), "first");
+    }
+
+    void aSteadilySlowFolderStaysCurrent()
+    {
+        const Sandbox sandbox;
+        const QStringList tables = {sandbox.exchangeFile("Ext_01.dbf"), sandbox.exchangeFile("Ext_02.dbf"),
+                                    sandbox.exchangeFile("Ext_03.dbf")};
+        for (const QString& table : tables)
+            putFile(table, "first");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerAfter(40ms);
+        const ShareReading reading({.lookPeriod = 200ms, .silence = 10s});
+        // Not a single answer is missing, however often the folder is asked.
+        const auto noneMissing = [&] {
+            return std::ranges::none_of(tables,
+                                        [](const QString& table) { return lookAt(table) == Known::Missing; });
+        };
+        const auto allRead = [&](const QByteArray& content) {
+            return std::ranges::all_of(tables, [&](const QString& table) {
+                const Result<QByteArray> bytes = readFile(table);
+                return bytes && *bytes == content;
+            });
+        };
+        QTRY_VERIFY(noneMissing() && allRead("first"));
+        for (const QString& table : tables)
+            putFile(table, "second");
+        QTRY_VERIFY(noneMissing() && allRead("second"));
     }
 
     void judgesFolderNames_data()

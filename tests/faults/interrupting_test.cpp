@@ -1,7 +1,7 @@
 #include "arranger/display_build.h"
 #include "brackets/ko_feld.h"
-#include "exchange/answering.h"
 #include "exchange/draw_table.h"
+#include "exchange/share_reading.h"
 #include "standings/tabelle16.h"
 #include "start/tavlora.h"
 #include "support/faults.h"
@@ -174,7 +174,7 @@ private slots:
 
         SlowFolder slow(tavlora.sandbox.path("laptop"));
         VERIFY_SLOW_FOLDER(slow);
-        const exchange::AnswerBound bound(500ms);
+        const exchange::ShareReading reading;
         slow.hang();
         // The ticks come back while the share still hangs, and so do the clicks.
         fireRunningTimers(window);
@@ -187,9 +187,9 @@ private slots:
         click(window, "Cmd_Beenden");
         settle();
         QVERIFY(!window.isVisible());
-        QVERIFY(!exchange::everyFolderAnswers());
+        // Nothing that the programs asked of the share has been answered.
+        QCOMPARE(exchange::lookAt(tavlora.sandbox.exchangeFile("Ext_01.dbf")), exchange::Known::Pending);
         slow.answerAtOnce();
-        QTRY_VERIFY(exchange::everyFolderAnswers());
     }
 };
 
