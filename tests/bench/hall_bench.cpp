@@ -5,6 +5,7 @@
 #include "arranger/saved_rows.h"
 #include "arranger/scroll_plan.h"
 #include "arranger/source_lists.h"
+#include "exchange/draw_table.h"
 #include "exchange/retry.h"
 #include "exchange/share_reading.h"
 #include "office/tournament.h"
@@ -15,6 +16,7 @@
 #include "support/slow_folder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -153,6 +155,34 @@ public:
             support::putTable(m_sandbox.exchangeFile(file), table);
     }
 
+    /// The office rewrites one table, with the other stage's results.
+    void changeTable(const QString& file)
+    {
+        int& shown = m_shownOf[file];
+        shown = 1 - shown;
+        support::putTable(m_sandbox.exchangeFile(file), m_stages[shown].table(file));
+    }
+
+    /// The exchange tables whose two stages differ: each, rewritten, changes what a window shows.
+    QStringList changingTables() const
+    {
+        QStringList files;
+        for (const auto& [file, table] : m_stages[0].files()) {
+            if (table.storedRecords() != m_stages[1].table(file).storedRecords())
+                files << file;
+        }
+        return files;
+    }
+
+    /// What every window shows, window by window.
+    std::vector<std::vector<display::Text>> pictures()
+    {
+        std::vector<std::vector<display::Text>> shown;
+        for (const QPointer<display::DisplayWindow>& window : m_form.hall().displays.all())
+            shown.push_back(window ? window->board().texts : std::vector<display::Text>());
+        return shown;
+    }
+
     /// Enters the results due by a stage of the day, and rewrites the tables that they change.
     void playTo(double stage)
     {
@@ -170,6 +200,7 @@ private:
     office::Plan m_plan = office::fullHallPlan();
     std::array<office::Tournament, 2> m_stages{office::Tournament(m_plan, 1), office::Tournament(m_plan, 1)};
     int m_shown = 0;
+    std::map<QString, int> m_shownOf;
     start::Haupt_Form m_form;
     std::chrono::nanoseconds m_longestHold{0};
 };
@@ -192,67 +223,111 @@ void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
 }
 BENCHMARK(redrawTheFullHallWithEveryTableChanged)->Unit(benchmark::kMillisecond);
 
-enum class Share {
-    Fast,        ///< the office's laptop answers at once
-    Slow,        ///< every access is answered after half a second
-    NotAnswering ///< no access is answered for half a minute
-};
-
-/// The longest that one event held Tavlora's event loop, while the full hall's share behaves as
-/// `share` says for `duration` on the clock, with the programs' bound on every wait for it. The
-/// timers' periods are fired twice a second; on the fast share, the office rewrites every table
-/// before each. Afterwards the share answers at once again, the office rewrites every table, and the
-/// next period reads them all: its own figure beside.
-void holdTheLoop(benchmark::State& state, Share share, std::chrono::seconds duration)
+/// The longest that one event held Tavlora's event loop, and how stale the hall got, while the full
+/// hall's share answers every access after `wait`, as the programs read it in the hall. The timers'
+/// periods are fired twice a second on the clock. One table after another is rewritten, a group table
+/// or the draw table, and the time until a window shows the change is taken: what a window shows
+/// lags its table by that much beyond its own period.
+void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
 {
+    using namespace std::chrono;
     const exchange::ShareReading reading;
     FullHall full;
     full.pauseAsTheProgramsDo();
-    full.build();
-    full.tick();
-    std::optional<support::SlowFolder> slow;
-    if (share != Share::Fast) {
-        slow.emplace(full.share());
-        if (!slow->unavailable().isEmpty()) {
-            state.SkipWithError(qPrintable(slow->unavailable()));
-            return;
+    support::SlowFolder slow(full.share());
+    if (!slow.unavailable().isEmpty()) {
+        state.SkipWithError(qPrintable(slow.unavailable()));
+        return;
+    }
+    const auto periods = [&full](
+                             seconds duration, const std::function<bool()>& done = [] { return false; }) {
+        const auto start = steady_clock::now();
+        while (steady_clock::now() - start < duration && !done()) {
+            full.tick();
+            std::this_thread::sleep_for(500ms);
         }
+        return duration_cast<milliseconds>(steady_clock::now() - start);
+    };
+    full.build();
+    periods(10s); // the hall reads every table once
+    const QStringList changing = full.changingTables();
+    QStringList rewritten =
+        changing.filter(QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption))
+            .mid(0, 4);
+    rewritten << exchange::drawTableFile;
+    for (auto _ : state) {
+        slow.answerAfter(wait);
+        full.takeLongestHold();
+        std::vector<double> lags;
+        for (const QString& file : rewritten) {
+            const auto before = full.pictures();
+            full.changeTable(file);
+            lags.push_back(duration<double>(periods(60s, [&] { return full.pictures() != before; })).count());
+        }
+        state.counters["longest hold ms"] = full.takeLongestHold();
+        state.counters["stalest s"] = *std::ranges::max_element(lags);
+        std::ranges::sort(lags);
+        state.counters["median stale s"] = lags[lags.size() / 2];
+    }
+    state.counters["windows"] = full.windows();
+    if (full.boxesShown() > 0)
+        state.SkipWithError("a message box came up");
+    state.SetLabel("hold must stay under 100 ms; stale under 3 s at 100 ms, under 30 s at 250 ms");
+}
+BENCHMARK_CAPTURE(holdTheLoop, everyAccessAtOnce, std::chrono::milliseconds(0))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter20ms, std::chrono::milliseconds(20))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter100ms, std::chrono::milliseconds(100))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter250ms, std::chrono::milliseconds(250))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+/// The laptop goes for half a minute and comes back: the longest hold meanwhile, and how long after
+/// its return a rewritten table is shown.
+void holdTheLoopWhileTheShareIsGone(benchmark::State& state)
+{
+    using namespace std::chrono;
+    const exchange::ShareReading reading;
+    FullHall full;
+    full.pauseAsTheProgramsDo();
+    support::SlowFolder slow(full.share());
+    if (!slow.unavailable().isEmpty()) {
+        state.SkipWithError(qPrintable(slow.unavailable()));
+        return;
+    }
+    full.build();
+    for (int period = 0; period < 20; ++period) {
+        full.tick();
+        std::this_thread::sleep_for(500ms);
     }
     for (auto _ : state) {
         full.takeLongestHold();
-        if (share == Share::Slow)
-            slow->answerAfter(std::chrono::milliseconds(500));
-        if (share == Share::NotAnswering)
-            slow->hang();
-        for (const auto end = std::chrono::steady_clock::now() + duration;
-             std::chrono::steady_clock::now() < end;) {
-            if (share == Share::Fast)
-                full.changeEverything();
+        slow.hang();
+        for (const auto end = steady_clock::now() + 30s; steady_clock::now() < end;) {
             full.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(500ms);
         }
         state.counters["longest hold ms"] = full.takeLongestHold();
 
-        if (slow) {
-            slow->answerAtOnce();
-            std::this_thread::sleep_for(std::chrono::seconds(2)); // the pollers catch up
+        slow.answerAtOnce();
+        const auto before = full.pictures();
+        full.changeTable(exchange::drawTableFile);
+        const auto back = steady_clock::now();
+        while (full.pictures() == before && steady_clock::now() - back < 60s) {
+            full.tick();
+            std::this_thread::sleep_for(500ms);
         }
-        full.changeEverything();
-        full.tick();
-        state.counters["next period ms"] = full.takeLongestHold();
+        state.counters["caught up s"] = duration<double>(steady_clock::now() - back).count();
     }
     state.counters["windows"] = full.windows();
     state.SetLabel("must stay under 100 ms");
 }
-BENCHMARK_CAPTURE(holdTheLoop, fastShare, Share::Fast, std::chrono::seconds(10))
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfterHalfASecond, Share::Slow, std::chrono::seconds(10))
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(holdTheLoop, noAnswerForHalfAMinute, Share::NotAnswering, std::chrono::seconds(30))
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(holdTheLoopWhileTheShareIsGone)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Fired periods with nothing changed. Every timer runs out in each, as if all ran as often as the
 /// scrolling: the share of a core is the time that a period takes over the scrolling's period.
