@@ -16,7 +16,9 @@ Failure failureOf(int error, const QString& path)
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
+#ifdef ELOOP
     case ELOOP:
+#endif
         return {Failure::Kind::Missing, path, "Die Datei fehlt."};
     case EACCES:
     case EPERM:
