@@ -61,6 +61,7 @@ private:
         QLabel* height = nullptr;
     };
 
+    // The controls and how they stand (gruppe_ko_layout.cpp).
     void addControls();
     QWidget* makeSourceLists();
     QWidget* makeRowStrip(int row);
@@ -73,9 +74,9 @@ private:
 
     void fillLists();
     void placeBesideControlWindow();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The operator's actions.
+    // What the mouse and the movers do to the rows (gruppe_ko_gestures.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void activate(Side side, int row);
     void moveGroups(const QString& button);
     void moveEntries(const QString& button);
@@ -83,16 +84,20 @@ private:
     void addListGestures();
     std::optional<std::pair<Side, int>> rowOf(const desktop::ColumnList* list) const;
     void dropOnto(desktop::ColumnList* from, const QList<int>& rows, desktop::ColumnList* onto, int before);
+
+    // The preview's and the monitors' settings.
     void scroll_hand_abschalten(int row);
     void onMonitorGesture(Qt::MouseButton button);
     void setRefreshPeriod(int seconds);
     void pickMonitor2(const QString& resolution);
     void pickMonitor1(const QString& resolution);
     void toDummy();
+    void showHelp();
 
+    // Closing: "Anzeigen" saves the rows and builds the display from them, "Abbruch" leaves the
+    // display as it was; either way the control window's timers run again (gruppe_ko_commit.cpp).
     void cmdAnzeigen();
     void cmdAbbruch();
-    void showHelp();
 
     /// Shows the model again: lists, marks, colours and the prediction.
     void refresh();
