@@ -54,7 +54,7 @@ void Build::run()
         return;
     const bool swiss = m_arrangement.mode() == TournamentMode::Swiss;
     for (int r = 0; r < rowCount; ++r) {
-        const Row& row = m_arrangement.rows[r];
+        const Row row = shownPart(m_arrangement.rows[r]);
         m_stack.beginRow(r);
         // A row counts as used when it holds anything, also when no folder lets it open a window.
         bool used = false;

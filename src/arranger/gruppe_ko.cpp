@@ -44,7 +44,7 @@ ColumnList::Rows listRows(const QList<Item>& items, int codeWidth, const QString
     ColumnList::Rows rows;
     for (const Item& item : items) {
         rows << QStringList{item.text, figure(item.code, codeWidth)};
-        if (item.unlisted)
+        if (item.unlisted())
             rows.last() << note;
     }
     return rows;

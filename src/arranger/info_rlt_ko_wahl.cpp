@@ -1,6 +1,7 @@
 #include "arranger/info_rlt_ko_wahl.h"
 
 #include "desktop/controls.h"
+#include "desktop/placement.h"
 #include "desktop/theme.h"
 
 #include <QBoxLayout>
@@ -75,9 +76,18 @@ QPoint edgeToward(QRect frame, QPoint target)
 
 class HelpPicture : public QWidget {
 public:
+    static constexpr QSize fullSize{1012, 620};
+
     explicit HelpPicture(QWidget* parent) : QWidget(parent), m_picture(":/graphics/info_auswahl.png")
     {
-        setFixedSize(1012, 620);
+        setScale(1);
+    }
+
+    /// A screen narrower than the help gets the picture smaller, captions and all.
+    void setScale(qreal scale)
+    {
+        m_scale = scale;
+        setFixedSize((QSizeF(fullSize) * scale).toSize());
     }
 
 private:
@@ -85,7 +95,8 @@ private:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), QColor(250, 250, 244));
+        painter.scale(m_scale, m_scale);
+        painter.fillRect(QRect(QPoint(), fullSize), QColor(250, 250, 244));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(pictureFrame, m_picture);
         painter.setPen(QPen(QColor(120, 120, 120), 1));
@@ -119,6 +130,7 @@ private:
     }
 
     QPixmap m_picture;
+    qreal m_scale = 1;
 };
 
 } // namespace
@@ -132,10 +144,26 @@ Info_RLT_KO_Wahl::Info_RLT_KO_Wahl(QWidget* parent)
     setWindowTitle("Form1");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new HelpPicture(this));
+    auto* picture = new HelpPicture(this);
+    layout->addWidget(picture);
     QPushButton* back = desktop::makeButton(this, {"Command1", "ZURÜCK"}, [this] { accept(); });
     back->setDefault(true);
     layout->addWidget(back, 0, Qt::AlignCenter);
+
+    // The help is framed as the arranger is. On a laptop's screen it would reach past the right edge
+    // and take its close button with it: it becomes as small as the screen needs, and stands over
+    // the middle of the arranger as far as the screen allows.
+    const QSize frame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
+    const QSize full = HelpPicture::fullSize;
+    const QSize room = desktop::usableScreen().size() - frame - (sizeHint() - full);
+    picture->setScale(
+        std::min({1.0, qreal(room.width()) / full.width(), qreal(room.height()) / full.height()}));
+    adjustSize();
+    if (parent) {
+        const QPoint centred = parent->frameGeometry().center()
+                               - QPoint((width() + frame.width()) / 2, (height() + frame.height()) / 2);
+        move(desktop::ontoScreen(centred, size() + frame));
+    }
 }
 
 } // namespace arranger

@@ -133,7 +133,7 @@ Prediction predict(const Arrangement& arrangement, const Monitors& monitors)
 {
     Prediction prediction;
     for (int r = 0; r < rowCount; ++r) {
-        const Row& row = arrangement.rows[r];
+        const Row row = shownPart(arrangement.rows[r]);
         int entriesWidth = 0;
         for (const Item& entry : row.entries)
             entriesWidth =

@@ -28,6 +28,15 @@ QChar rowDigit(int row)
 
 } // namespace
 
+Row shownPart(const Row& row)
+{
+    Row shown = row;
+    const auto withdrawn = [](const Item& item) { return item.listing == Listing::Withdrawn; };
+    shown.groups.removeIf(withdrawn);
+    shown.entries.removeIf(withdrawn);
+    return shown;
+}
+
 int TableOccupation::height() const
 {
     const int shownColumns = columns == 2 || columns == 3 ? columns : 1;

@@ -45,15 +45,27 @@ inline constexpr bool isFinalRound(int code)
 }
 } // namespace kind
 
+/// What today's list of the office says of a saved group, discipline or age class. Whatever it says,
+/// the entry keeps its row and what was saved of it until the operator removes it.
+enum class Listing {
+    Listed,
+    /// The list's copy named nothing: missing, cut or empty while the office rewrites it. The entry
+    /// is shown as it was saved.
+    Unknown,
+    /// The list lacks it, or no longer offers it: the office removed it, and it is not shown until
+    /// the list offers it again.
+    Withdrawn,
+};
+
 /// An entry of a row list: a group with its size, or a knockout or Swiss entry with its kind code.
 struct Item {
     QString text; ///< knockout entries 17 characters, Swiss entries 16, group names trimmed
     int code = 0; ///< a group's size, or the window kind code
     QString key;  ///< the discipline code or the final round's discipline number; else empty
-    /// A saved entry that today's list of the office lacks. The office rewrites its lists all day, so
-    /// the entry keeps its row and what was saved of it until the operator removes it.
-    bool unlisted = false;
+    Listing listing = Listing::Listed;
 
+    /// Marked in its row list: today's list does not name it.
+    bool unlisted() const { return listing != Listing::Listed; }
     bool operator==(const Item&) const = default;
 };
 
@@ -71,6 +83,10 @@ struct Row {
     /// Knockout mode: brackets in 9 points; Swiss mode: one column.
     bool smallOrOneColumn = true;
 };
+
+/// The part of a row that the build opens and the prediction counts: all but what the office has
+/// withdrawn.
+Row shownPart(const Row& row);
 
 enum class Side { Groups, Entries };
 

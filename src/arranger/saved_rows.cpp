@@ -25,6 +25,12 @@ bool carriesDisciplineNumber(const QString& text)
     return text.startsWith("Haupt16_") || text.startsWith("Trost16_") || text.startsWith("H8T8_");
 }
 
+/// What a list says of a saved entry that it does not offer.
+Listing notOffered(bool listNamesAnything)
+{
+    return listNamesAnything ? Listing::Withdrawn : Listing::Unknown;
+}
+
 dbase::Table groupRowTable(const Row& row, int r)
 {
     dbase::Table table = display::emptyRowTable(RowKind::Groups, r);
@@ -89,6 +95,7 @@ void tab_laden(Arrangement& arrangement, int row, const dbase::Table& table,
     const dbase::Column grsys = table.column(u"grsys");
     const dbase::Column kurz = table.column(u"kurz");
     const dbase::Column big = table.column(u"big");
+    const bool known = !groups.empty();
     Row& target = arrangement.rows[row];
     for (const dbase::Record record : table) {
         if (record.isDeleted())
@@ -96,16 +103,20 @@ void tab_laden(Arrangement& arrangement, int row, const dbase::Table& table,
         const QString stored = record.trimmed(fgruppe).mid(groupTablePrefix.size());
         const QString name = stored.left(groupNameWidth);
         const auto group = std::ranges::find_if(groups, [&name](const exchange::GroupEntry& each) {
-            return each.name.leftJustified(groupNameWidth).left(groupNameWidth)
-                   == name.leftJustified(groupNameWidth);
+            return each.canBeShown()
+                   && each.name.leftJustified(groupNameWidth).left(groupNameWidth)
+                          == name.leftJustified(groupNameWidth);
         });
         // The size is today's: the group may have grown since.
-        if (group != groups.end())
+        const bool listed = group != groups.end();
+        if (listed)
             target.groups << Item{group->name, group->size};
         else
-            target.groups << Item{.text = stored, .code = record.number(grsys), .unlisted = true};
-        target.kurz = record.number(kurz) == 1;
-        target.big = display::groupSizeFromIndex(record.number(big));
+            target.groups << Item{.text = stored, .code = record.number(grsys), .listing = notOffered(known)};
+        if (listed || !known) {
+            target.kurz = record.number(kurz) == 1;
+            target.big = display::groupSizeFromIndex(record.number(big));
+        }
         arrangement.groupsMarked[row] = true;
     }
 }
@@ -117,6 +128,7 @@ void ko_laden(Arrangement& arrangement, int row, const dbase::Table& table,
     const dbase::Column fdisz = table.column(u"fdisz");
     const dbase::Column ffeld = table.column(u"ffeld");
     const dbase::Column kurz = table.column(u"kurz");
+    const bool known = !disciplines.empty();
     Row& target = arrangement.rows[row];
     for (const dbase::Record record : table) {
         if (record.isDeleted())
@@ -129,7 +141,7 @@ void ko_laden(Arrangement& arrangement, int row, const dbase::Table& table,
         // disciplines of the same title the stored one.
         std::optional<exchange::DisciplineEntry> discipline;
         for (const exchange::DisciplineEntry& each : disciplines) {
-            if (each.title.leftJustified(tableOccupationText.size()) != text)
+            if (!each.active || each.title.leftJustified(tableOccupationText.size()) != text)
                 continue;
             if (!discipline || each.code == storedCode)
                 discipline = each;
@@ -149,8 +161,10 @@ void ko_laden(Arrangement& arrangement, int row, const dbase::Table& table,
         } else if (isFinalRoundEntry(text)) {
             target.entries << Item{text, code, carriesDisciplineNumber(text) ? storedCode : QString()};
         } else if (kind::isBracket(code)) {
-            target.entries << Item{.text = text, .code = code, .key = storedCode, .unlisted = true};
-            target.smallOrOneColumn = record.number(kurz) == 1;
+            target.entries << Item{
+                .text = text, .code = code, .key = storedCode, .listing = notOffered(known)};
+            if (!known)
+                target.smallOrOneColumn = record.number(kurz) == 1;
         } else {
             // A kind that the display no longer shows.
             continue;
@@ -165,18 +179,21 @@ void ch_laden(Arrangement& arrangement, int row, const dbase::Table& table,
     constexpr int classWidth = 9;
     const dbase::Column fak = table.column(u"fak");
     const dbase::Column kurz = table.column(u"kurz");
+    const bool known = !ageClasses.empty();
     Row& target = arrangement.rows[row];
     for (const dbase::Record record : table) {
         if (record.isDeleted())
             continue;
         const QString text = record.text(fak);
         const QString ageClass = text.left(classWidth).trimmed();
-        const bool listed = std::ranges::any_of(
-            ageClasses, [&ageClass](const exchange::AgeClassEntry& each) { return each.name == ageClass; });
-        target.smallOrOneColumn = record.number(kurz) == 1;
+        const bool listed = std::ranges::any_of(ageClasses, [&ageClass](const exchange::AgeClassEntry& each) {
+            return each.participants > 1 && each.name == ageClass;
+        });
+        if (listed || !known)
+            target.smallOrOneColumn = record.number(kurz) == 1;
         target.entries << Item{.text = text,
                                .code = text.contains("Bilanz") ? kind::swissStandings : kind::swissGames,
-                               .unlisted = !listed};
+                               .listing = listed ? Listing::Listed : notOffered(known)};
         arrangement.entriesMarked[row] = true;
     }
 }

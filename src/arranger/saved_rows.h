@@ -24,16 +24,18 @@ QList<Item> storedOrder(const QList<Item>& entries);
 /// Writes the group rows and the rows of the arrangement's mode, all of them or none.
 Status saveRows(const Arrangement& arrangement);
 
-/// What today's lists of the office name, to bring the saved rows up to date. A list whose copy is
-/// missing or cannot be read names nothing.
+/// Today's lists of the office as copied, whole, to bring the saved rows up to date. A list whose
+/// copy is missing or cannot be read names nothing, and a list that names nothing tells nothing.
 struct StillThere {
-    std::vector<exchange::GroupEntry> groups;           ///< those that can be shown
-    std::vector<exchange::DisciplineEntry> disciplines; ///< the active ones
-    std::vector<exchange::AgeClassEntry> ageClasses;    ///< with more than one player
+    std::vector<exchange::GroupEntry> groups;           ///< offered when they can be shown
+    std::vector<exchange::DisciplineEntry> disciplines; ///< offered when active
+    std::vector<exchange::AgeClassEntry> ageClasses;    ///< offered with more than one player
 };
 
-/// The rows of the working folder with their switches. What the lists name takes today's name, size
-/// and code; what they lack comes back as it was saved, marked `unlisted`.
+/// The rows of the working folder with their switches. What the lists offer takes today's name,
+/// size and code; what they lack or no longer offer comes back as it was saved, `Withdrawn`; all
+/// comes back `Unknown` from a list that names nothing. The switches of a row come from what its
+/// list offers, or from what was saved while the list tells nothing.
 void loadRows(Arrangement& arrangement, const StillThere& still);
 
 // One row each, from its table; for the tests.

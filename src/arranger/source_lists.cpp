@@ -56,8 +56,8 @@ void offerDisciplines(Offers& offers, const QString& koFolder)
     if (!exchange::fileExists(display::disciplineListCopy))
         return;
     std::vector<exchange::DisciplineEntry> active = display::copiedDisciplines();
-    std::erase_if(active, [](const exchange::DisciplineEntry& entry) { return !entry.active; });
     offers.still.disciplines = active;
+    std::erase_if(active, [](const exchange::DisciplineEntry& entry) { return !entry.active; });
 
     if (koFolder.isEmpty() || !exchange::fileExists(exchange::inFolder(koFolder, exchange::drawTableFile)))
         return;
@@ -73,8 +73,8 @@ void offerAgeClasses(Offers& offers)
     if (!exchange::fileExists(display::ageClassListCopy))
         return;
     std::vector<exchange::AgeClassEntry> classes = display::copiedAgeClasses();
-    std::erase_if(classes, [](const exchange::AgeClassEntry& entry) { return entry.participants <= 1; });
     offers.still.ageClasses = classes;
+    std::erase_if(classes, [](const exchange::AgeClassEntry& entry) { return entry.participants <= 1; });
     for (const exchange::AgeClassEntry& ageClass : classes) {
         const QString name = ageClass.name.leftJustified(ageClassWidth);
         offers.entries << offer(name + " Bilanz", ageClass.participants);
@@ -121,11 +121,8 @@ Offers readOffers(TournamentMode mode, const display::SharedState& folders)
             offers.finalsShown = !offers.finals.isEmpty();
         }
     }
-    if (exchange::fileExists(display::groupListCopy)) {
-        std::vector<exchange::GroupEntry> groups = display::copiedGroups();
-        std::erase_if(groups, std::not_fn(&exchange::GroupEntry::canBeShown));
-        offers.still.groups = std::move(groups);
-    }
+    if (exchange::fileExists(display::groupListCopy))
+        offers.still.groups = display::copiedGroups();
     if (swiss) {
         offers.finalsShown = true;
         offerAgeClasses(offers);

@@ -216,6 +216,27 @@ private slots:
             offsets << window->position() - desktop::centredPosition(window->size());
         QCOMPARE(offsets, QList<QPoint>({{0, 0}, {10, 20}, {20, 40}}));
         QCOMPARE(boxes.take().size(), 3);
+
+        // What the office has withdrawn opens nothing and takes no room, as if the row were empty.
+        Arrangement withdrawn;
+        withdrawn.rows[0].groups = {Item{"01", 4},
+                                    Item{.text = "07", .code = 4, .listing = Listing::Withdrawn}};
+        withdrawn.rows[1].groups = {Item{.text = "02", .code = 6, .listing = Listing::Withdrawn}};
+        withdrawn.rows[1].entries = {
+            Item{.text = "Herren Einzel    ", .code = 16, .key = "HE", .listing = Listing::Withdrawn}};
+        withdrawn.rows[2].groups = {Item{.text = "02", .code = 6, .listing = Listing::Unknown}};
+        hall.displays.closeAll();
+        settle();
+        anzeige_neu(hall, withdrawn, {.width1 = 1600, .height1 = 915}, plan);
+        QStringList placed;
+        for (const auto& window : hall.displays.all())
+            placed << QString("%1 %2,%3")
+                          .arg(window->windowTitle())
+                          .arg(window->position().x())
+                          .arg(window->position().y());
+        QCOMPARE(placed, QStringList({"RLT Gruppe: 01 -3,0",
+                                      QString("RLT Gruppe: 02 %1,0").arg(-3 + first.width() + 5)}));
+        QVERIFY(boxes.take().isEmpty());
     }
 
     void knockoutRowsShowBracketsAboveFinalRounds()

@@ -238,27 +238,90 @@ private slots:
         QCOMPARE(child<QComboBox>(again, "Cbo_Reihe").currentText(), "Reihe_2");
     }
 
-    void aGroupThatTheListLacksKeepsItsRow()
+    void whatTheOfficeRemovedOpensNoWindowUntilItIsOfferedAgain_data()
     {
+        QTest::addColumn<QString>("lists");
+        QTest::addColumn<QStringList>("windows");
+        const QStringList withdrawn{"01", "02", "05", "Herren A Einzel"};
+        const QStringList all{"01", "02", "05", "06", "Herren A Einzel", "Herren B Einzel"};
+        QTest::newRow("06 deleted, Herren B not offered") << "withdrawn" << withdrawn;
+        // What the lists lack for a moment opens as it was saved.
+        QTest::newRow("lists missing") << "missing" << all;
+        QTest::newRow("lists cut") << "cut" << all;
+        QTest::newRow("lists empty") << "empty" << all;
+    }
+
+    void whatTheOfficeRemovedOpensNoWindowUntilItIsOfferedAgain()
+    {
+        QFETCH(QString, lists);
+        QFETCH(QStringList, windows);
         Fixture f;
         Arrangement saved;
-        saved.rows[0].groups = {Item{"07", 6}, Item{"01", 4}};
+        saved.rows[0].groups = {Item{"01", 4}, Item{"02", 6}, Item{"05", 4}, Item{"06", 4}};
+        saved.rows[1].entries = {Item{"Herren A Einzel  ", 32, "HA"}, Item{"Herren B Einzel  ", 16, "HB"}};
         QVERIFY(saveRows(saved));
-        Gruppe_KO& arranger = f.open();
-        const QString note =
-            "Dieser Eintrag fehlt zurzeit in der Liste des RLT-Programms. Er bleibt in der Reihe, bis er entfernt wird.";
-        QCOMPARE(f.rows("List2"), QStringList({"07| 6|" + note, "01| 4"}));
-        const QAbstractItemModel& shown = *child<ColumnList>(arranger, "List2").model();
-        QCOMPARE(shown.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
-        QCOMPARE(shown.index(0, 0).data(Qt::ToolTipRole).toString(), note);
-        QVERIFY(!shown.index(1, 0).data(Qt::ForegroundRole).isValid());
-        QCOMPARE(f.rows("List1").value(0), "01| 4|1");
+        const QStringList savedGroups = recordsOf(tableAt("Tab_Reihe1.dbf"));
+        const QStringList savedEntries = recordsOf(tableAt("KO_Reihe2.dbf"));
+        for (const QString group : {"05", "06"})
+            putTable(f.sandbox.exchangeFile("Ext_" + group + ".dbf"), groupTable(roundRobin(4)));
+        const auto putLists = [](bool whole) {
+            putTable(display::groupListCopy,
+                     makeTable("Gruppe C4, Gr_Sys N2", whole ? QStringList{"01|4", "02|6", "05|4", "06|4"}
+                                                             : QStringList{"01|4", "02|6", "05|4"}));
+            putTable(display::disciplineListCopy,
+                     makeTable("Disz C3, Bemerkung C40, Feld N3, akt L1",
+                               {"HA|Herren A Einzel|32|T",
+                                QString("HB|Herren B Einzel|16|") + (whole ? "T" : "F")}));
+        };
+        putLists(lists != "withdrawn");
+        for (const QString& list : {display::groupListCopy, display::disciplineListCopy}) {
+            if (lists == "missing")
+                QVERIFY(QFile::remove(list));
+            else if (lists == "cut")
+                putFile(list, fileBytes(list).chopped(30));
+            else if (lists == "empty")
+                putTable(list, makeTable(layoutOf(tableAt(list))));
+        }
+        const auto shown = [&f] {
+            QStringList titles;
+            for (const auto& window : f.hall.displays.all())
+                titles << window->windowTitle().remove("RLT Gruppe: ").trimmed();
+            return titles;
+        };
 
-        // It is saved as it was, and its window is missing as any group's whose table is missing.
+        Gruppe_KO& arranger = f.open();
+        // What is not offered is marked, and counts in no prediction: groups of 4, 6 and 4 players in
+        // size 0, and a bracket of 32 in small letters.
+        const auto marked = [&f](const QString& list) {
+            QStringList notes;
+            for (const QString& row : f.rows(list))
+                notes << QString(row.count('|') > 1 ? "marked" : "");
+            return notes;
+        };
+        if (lists == "withdrawn") {
+            const QAbstractItemModel& groups = *child<ColumnList>(arranger, "List2").model();
+            QCOMPARE(groups.index(3, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
+            QCOMPARE(
+                groups.index(3, 0).data(Qt::ToolTipRole).toString(),
+                "Dieser Eintrag fehlt zurzeit in der Liste des RLT-Programms. Er bleibt in der Reihe, bis er entfernt wird.");
+            QVERIFY(!groups.index(2, 0).data(Qt::ForegroundRole).isValid());
+            QCOMPARE(marked("List2"), QStringList({"", "", "", "marked"}));
+            QCOMPARE(marked("List_3"), QStringList({"", "marked"}));
+            QCOMPARE(f.label("Lbl_V_R1"), QString::number(3 * 62 + (4 + 6 + 4) * 21).rightJustified(4));
+            QCOMPARE(f.label("Lbl_V_R2"), " 567");
+        }
         click(arranger, "Cmd_Anzeigen");
-        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), QStringList({"Ext_07|6|0|2", "Ext_01|4|0|2"}));
-        QCOMPARE(f.boxes.take().size(), 1);
-        QCOMPARE(f.hall.displays.count(), 2);
+        QCOMPARE(shown(), windows);
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), savedGroups);
+        QCOMPARE(recordsOf(tableAt("KO_Reihe2.dbf")), savedEntries);
+        f.boxes.take();
+
+        // Once the lists offer them again, the next build shows them.
+        putLists(true);
+        click(f.open(), "Cmd_Anzeigen");
+        QCOMPARE(shown(), QStringList({"01", "02", "05", "06", "Herren A Einzel", "Herren B Einzel"}));
+        QCOMPARE(recordsOf(tableAt("Tab_Reihe1.dbf")), savedGroups);
+        QCOMPARE(recordsOf(tableAt("KO_Reihe2.dbf")), savedEntries);
     }
 
     void aMonitor1ResolutionChosenByHandHoldsForTheRun()

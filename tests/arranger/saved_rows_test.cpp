@@ -30,19 +30,23 @@ exchange::DisciplineEntry discipline(const QString& code, const QString& title, 
     return {code, title.leftJustified(17), size, true};
 }
 
-QList<bool> unlisted(const QList<Item>& items)
+/// What the lists say of each entry: L listed, W withdrawn, ? unknown.
+QString listings(const QList<Item>& items)
 {
-    QList<bool> marks;
+    QString marks;
     for (const Item& item : items)
-        marks << item.unlisted;
+        marks += item.listing == Listing::Listed ? 'L' : item.listing == Listing::Withdrawn ? 'W' : '?';
     return marks;
 }
 
+/// Whole lists: a group too big to be shown, a discipline and a class that are not offered.
 StillThere everything()
 {
-    return {std::vector<exchange::GroupEntry>{{"01", 8}, {"02", 6}},
-            std::vector<exchange::DisciplineEntry>{discipline("J18", "Jungen U18 Einzel")},
-            std::vector<exchange::AgeClassEntry>{{"U15", 11, 3}}};
+    exchange::DisciplineEntry notOffered = discipline("HE", "Herren Einzel", 32);
+    notOffered.active = false;
+    return {std::vector<exchange::GroupEntry>{{"01", 8}, {"02", 6}, {"05", 20}},
+            std::vector<exchange::DisciplineEntry>{discipline("J18", "Jungen U18 Einzel"), notOffered},
+            std::vector<exchange::AgeClassEntry>{{"U15", 11, 3}, {"U18", 1, 1}}};
 }
 
 /// A knockout row as the arranger holds it.
@@ -101,47 +105,71 @@ private slots:
                  QList<bool>({false, true, true, false, false, false, false, false}));
     }
 
-    void whatTheListsLackComesBackMarked()
+    void whatTheListsNoLongerOfferComesBackWithdrawn()
     {
         Sandbox sandbox;
         Arrangement arrangement;
-        arrangement.rows[0].groups = {Item{"03", 4}, Item{"02", 6}};
+        arrangement.rows[0].groups = {Item{"03", 4}, Item{"02", 6}, Item{"05", 16}};
         arrangement.rows[0].kurz = true;
         arrangement.rows[0].big = display::GroupSize::Size3;
         arrangement.rows[0].entries = {Item{"Herren Einzel", 32, "HE"}, Item{"Top24_weibl_1-16 ", 515},
                                        Item{tableOccupationText, 1}, Item{tableOccupationText, 2}};
         arrangement.rows[0].smallOrOneColumn = false;
+        arrangement.rows[1].groups = {Item{"03", 4}};
+        arrangement.rows[1].kurz = true;
+        arrangement.rows[1].big = display::GroupSize::Size3;
         arrangement.rows[3].entries = {Item{tableOccupationText, 2}};
         QVERIFY(saveRows(arrangement));
 
-        // The office's lists may lack an entry for a moment: it stays in its place, marked, with
-        // what was saved of it, and the row keeps its switches.
+        // Deleted from the group list, grown too big to be shown, or a discipline that the KO program
+        // no longer offers: each stays in its place, marked, with what was saved of it.
         Arrangement reloaded;
         loadRows(reloaded, everything());
-        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"03|4|", "02|6|"}));
-        QCOMPARE(unlisted(reloaded.rows[0].groups), QList<bool>({true, false}));
+        QCOMPARE(texts(reloaded.rows[0].groups), QStringList({"03|4|", "02|6|", "05|16|"}));
+        QCOMPARE(listings(reloaded.rows[0].groups), "WLW");
         QVERIFY(reloaded.rows[0].kurz);
         QCOMPARE(reloaded.rows[0].big, display::GroupSize::Size3);
         // A final round stays, of whatever kind it was saved.
         // Each table occupation is put before all others, so the second one of a row comes first.
         QCOMPARE(texts(reloaded.rows[0].entries),
                  QStringList({"___Tischbelegung_|2|", "Herren Einzel|32|HE", "Top24_weibl_1-16|515|"}));
-        QCOMPARE(unlisted(reloaded.rows[0].entries), QList<bool>({false, true, false}));
-        QVERIFY(!reloaded.rows[0].smallOrOneColumn);
+        QCOMPARE(listings(reloaded.rows[0].entries), "LWL");
         QVERIFY(reloaded.rows[3].entries.isEmpty());
         QCOMPARE(reloaded.table.columns, 2);
+        // The switches come only from what the lists offer: rows of withdrawn entries alone keep
+        // theirs at the start.
+        QVERIFY(reloaded.rows[0].smallOrOneColumn);
+        QCOMPARE(texts(reloaded.rows[1].groups), QStringList({"03|4|"}));
+        QVERIFY(!reloaded.rows[1].kurz);
+        QCOMPARE(reloaded.rows[1].big, display::GroupSize::Size0);
+        QVERIFY(reloaded.groupsMarked[1]);
 
-        // Without any list, nothing is lost either, and the next save writes the rows as they were.
-        Arrangement withoutCopies;
-        loadRows(withoutCopies, {});
-        QCOMPARE(texts(withoutCopies.rows[0].groups), QStringList({"03|4|", "02|6|"}));
-        QCOMPARE(unlisted(withoutCopies.rows[0].groups), QList<bool>({true, true}));
-        QVERIFY(withoutCopies.groupsMarked[0] && withoutCopies.entriesMarked[0]);
-        QVERIFY(saveRows(withoutCopies));
-        QCOMPARE(stored(RowKind::Groups, 0), QStringList({"Ext_03|4|1|5", "Ext_02|6|1|5"}));
-        QCOMPARE(stored(RowKind::Knockout, 0),
-                 QStringList({"___Tischbelegung_||2|2|0", "Herren Einzel|HE|32|32|0",
-                              "Top24_weibl_1-16||515|515|0"}));
+        // Nothing withdrawn counts in the part of the row that is shown.
+        const Row shown = shownPart(reloaded.rows[0]);
+        QCOMPARE(texts(shown.groups), QStringList({"02|6|"}));
+        QCOMPARE(texts(shown.entries), QStringList({"___Tischbelegung_|2|", "Top24_weibl_1-16|515|"}));
+        QVERIFY(shownPart(reloaded.rows[1]).groups.isEmpty());
+
+        // Lists that name nothing tell nothing: the rows come back whole with their switches, and
+        // the next save writes them as they were.
+        for (const StillThere& nothing : {StillThere{}, StillThere{{}, {}, everything().ageClasses}}) {
+            Arrangement withoutCopies;
+            loadRows(withoutCopies, nothing);
+            QCOMPARE(texts(withoutCopies.rows[0].groups), QStringList({"03|4|", "02|6|", "05|16|"}));
+            QCOMPARE(listings(withoutCopies.rows[0].groups), "???");
+            QCOMPARE(listings(withoutCopies.rows[0].entries), "L?L");
+            QVERIFY(withoutCopies.rows[1].kurz);
+            QVERIFY(!withoutCopies.rows[0].smallOrOneColumn);
+            QCOMPARE(shownPart(withoutCopies.rows[0]).groups.size(), 3);
+            QVERIFY(withoutCopies.groupsMarked[0] && withoutCopies.entriesMarked[0]);
+            QVERIFY(saveRows(withoutCopies));
+            QCOMPARE(stored(RowKind::Groups, 0),
+                     QStringList({"Ext_03|4|1|5", "Ext_02|6|1|5", "Ext_05|16|1|5"}));
+            QCOMPARE(stored(RowKind::Groups, 1), QStringList({"Ext_03|4|1|5"}));
+            QCOMPARE(stored(RowKind::Knockout, 0),
+                     QStringList({"___Tischbelegung_||2|2|0", "Herren Einzel|HE|32|32|0",
+                                  "Top24_weibl_1-16||515|515|0"}));
+        }
     }
 
     void aDisciplineTakesTodaysCode()
@@ -171,7 +199,7 @@ private slots:
         loadRows(reloaded, {});
         QCOMPARE(texts(reloaded.rows[1].entries),
                  QStringList({"___Tischbelegung_|3|", "Jungen U18 Einzel|16|J18", "Top48_männl__1-24|970|"}));
-        QCOMPARE(unlisted(reloaded.rows[1].entries), QList<bool>({false, true, false}));
+        QCOMPARE(listings(reloaded.rows[1].entries), "L?L");
         QVERIFY(!reloaded.rows[1].smallOrOneColumn);
         QCOMPARE(reloaded.table.row, 1);
         QCOMPARE(texts(reloaded.rows[2].entries), QStringList({"Haupt16_U15|633|2"}));
@@ -197,10 +225,10 @@ private slots:
 
         Arrangement reloaded(display::TournamentMode::Swiss);
         loadRows(reloaded, everything());
-        // U18 is not in today's list of classes.
+        // U18 has only one player today.
         QCOMPARE(texts(reloaded.rows[0].entries),
                  QStringList({"U15       Bilanz|5|", "U15       Spiele|4|", "U18       Bilanz|5|"}));
-        QCOMPARE(unlisted(reloaded.rows[0].entries), QList<bool>({false, false, true}));
+        QCOMPARE(listings(reloaded.rows[0].entries), "LLW");
         QVERIFY(!reloaded.rows[0].smallOrOneColumn);
         QVERIFY(!reloaded.freilos);
         QCOMPARE(texts(reloaded.rows[1].entries), QStringList({"U15       Spiele|4|"}));

@@ -75,8 +75,13 @@ private slots:
 
             whenDialogOpens("INFO_RLT_KO_WAHL", [&](QDialog& help) {
                 QVERIFY(QTest::qWaitForWindowExposed(&help));
-                // Wider than the screen, it shows its left edge.
-                QVERIFY(help.frameGeometry().left() >= screen.left());
+                // Its close button in the frame's corner stays on the screen, and the picture is
+                // no smaller than the screen needs.
+                QTRY_VERIFY(help.frameGeometry() != help.geometry());
+                QVERIFY2(
+                    screen.contains(help.frameGeometry()),
+                    qPrintable(QString("%1 wide at %2").arg(help.frameGeometry().width()).arg(help.x())));
+                QVERIFY(help.frameGeometry().width() > screen.width() - 10);
                 QCOMPARE(coverWhileScrolling(tavlora, help), QStringList());
                 helped = true;
             });
