@@ -3,6 +3,7 @@
 #include "start/backup.h"
 #include "support/faults.h"
 #include "support/groups.h"
+#include "support/slow_folder.h"
 #include "support/tables.h"
 #include "tavlora.h"
 
@@ -76,7 +77,7 @@ struct Backup : Tavlora {
         QSignalSpy finished(&sicherung(), &start::Sicherung::finished);
         hiddenGesture(*window, "Cmd_Beispiele");
         if (sicherung().isRunning())
-            QVERIFY(finished.wait());
+            QVERIFY(finished.wait(60000));
     }
 };
 
@@ -331,6 +332,34 @@ private slots:
         QCOMPARE(players.contains("07|Anna 2"), true);
         QCOMPARE(players.contains("08|Anna 2"), copyHolds == "new" || held != "Ext_08.dbf");
         QCOMPARE(players.contains("08|Anna"), copyHolds == "earlier" && held == "Ext_08.dbf");
+    }
+
+    /// The same through a share that answers each access after 40 ms and refuses to open a table
+    /// that the office holds, as the hall's WLAN and the RLT program do.
+    void aSlowShareThatHoldsAGroup()
+    {
+        Backup backup;
+        backup.officeAt(1);
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QByteArray earlierCopy = fileBytes("COPY_RLT/08.DBF");
+        SlowFolder share(backup.sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(share);
+        backup.officeAt(2);
+        share.refuseToOpen("Ext_08.DBF");
+        share.answerAfter(40ms);
+
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        share.answerAtOnce();
+        const QStringList shown = backup.boxes.takeTexts();
+        QCOMPARE(shown.value(2), "INFO:|" + backup.sandbox.exchangeFolder() + "\\Ext_08.DBF"
+                                     + ": Der Zugriff auf die Datei wurde verweigert.|5000|none");
+        QCOMPARE(shown.value(5),
+                 "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt\n\nNicht kopiert, aus der "
+                 "früheren Kopie übernommen:\nCOPY_RLT\\08.DBF|5000|none");
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(fileBytes("COPY_RLT/08.DBF"), earlierCopy);
+        QCOMPARE(fileBytes("COPY_KO/zeit.dbf"), "_Ext_Zeit.dbf 2");
     }
 
     /// A full disk, or a folder that cannot take the new backup, ends that part with one box and
