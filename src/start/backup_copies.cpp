@@ -143,7 +143,7 @@ PartCopy begin(const QString& folder)
     exchange::recoverFolder(folder);
     if (const QString aside = exchange::asideOf(folder); QFileInfo::exists(aside)) {
         const QString held = heldFileIn(aside);
-        part.broken = QString("Die frühere Kopie '%1' lässt sich nicht entfernen").arg(aside)
+        part.broken = QString("Die vorletzte Kopie '%1' lässt sich noch nicht entfernen").arg(aside)
                       + (held.isEmpty() ? "." : QString(": '%1' ist noch geöffnet.").arg(held));
         return part;
     }

@@ -218,11 +218,11 @@ private slots:
         const QByteArray second = fileBytes("COPY_RLT/07.DBF");
 
         shown = backUpAnotherResult("31");
-        QVERIFY2(
-            shown.contains("INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie "
-                           "'COPY_RLT_alt' lässt sich nicht entfernen: 'COPY_RLT_alt\\tt_alle.dbf' ist noch "
-                           "geöffnet.\n\nDie frühere Kopie bleibt dort erhalten.|5000|none"),
-            qPrintable(shown.join("\n---\n")));
+        QVERIFY2(shown.contains(
+                     "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie vorletzte Kopie "
+                     "'COPY_RLT_alt' lässt sich noch nicht entfernen: 'COPY_RLT_alt\\tt_alle.dbf' ist noch "
+                     "geöffnet.\n\nDie frühere Kopie bleibt dort erhalten.|5000|none"),
+                 qPrintable(shown.join("\n---\n")));
         QVERIFY(
             !shown.contains("ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0|question"));
         QCOMPARE(filesIn("COPY_RLT"), files);
