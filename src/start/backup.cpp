@@ -54,9 +54,11 @@ void Sicherung::start()
 {
     if (m_running)
         return;
-    if (!desktop::askYesNo("", "COPY  vom RLT, vom KO + Spezial-KO erstellem ?"))
-        return;
     m_running = true;
+    if (!desktop::askYesNo("", "COPY  vom RLT, vom KO + Spezial-KO erstellem ?")) {
+        m_running = false;
+        return;
+    }
     // The paths as they are now: the operator may change them while the copies are made.
     m_rltFolder = m_state.extern_path;
     m_koFolder = m_state.extern_path_2;
