@@ -1,5 +1,6 @@
 #include "exchange/paths.h"
 #include "exchange/retry.h"
+#include "exchange/share_reading.h"
 #include "start/backup.h"
 #include "support/faults.h"
 #include "support/groups.h"
@@ -335,7 +336,8 @@ private slots:
     }
 
     /// The same through a share that answers each access after 40 ms and refuses to open a table
-    /// that the office holds, as the hall's WLAN and the RLT program do.
+    /// that the office holds, as the hall's WLAN and the RLT program do, read as the program reads
+    /// it: a folder that has not answered yet is waited for, not taken as missing.
     void aSlowShareThatHoldsAGroup()
     {
         Backup backup;
@@ -345,6 +347,7 @@ private slots:
         const QByteArray earlierCopy = fileBytes("COPY_RLT/08.DBF");
         SlowFolder share(backup.sandbox.exchangeFolder());
         VERIFY_SLOW_FOLDER(share);
+        const exchange::ShareReading reading;
         backup.officeAt(2);
         share.refuseToOpen("Ext_08.DBF");
         share.answerAfter(40ms);
