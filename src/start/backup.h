@@ -5,22 +5,54 @@
 // From the copied groups it can also make a list of all players with their age classes.
 
 #include "display/shared_state.h"
-#include "start/backup_folders.h"
+#include "start/backup_copies.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 class QTimer;
 
 namespace start {
 
-/// Asks first. Each part of the backup is put together in a folder of its own beside it,
-/// COPY_RLT_neu or COPY_KO_neu, and replaces the earlier backup as a whole only once all of its
-/// copies have succeeded, so that a failure or a crash leaves the earlier one whole. A folder that
-/// is not set or cannot be reached leaves the earlier backup as it is. The knockout refresh pauses
-/// while its tables are copied.
-void sicherung(const display::SharedState& state, QTimer& refreshTimer);
+/// Each part of the backup is put together in a folder of its own beside it, COPY_RLT_neu or
+/// COPY_KO_neu, on a thread of its own, while the control window goes on answering; the boxes come
+/// on the one thread as the copying gets on. A table that cannot be copied keeps its copy from the
+/// earlier backup; a disk that takes no more leaves the earlier backup whole. A folder that is not
+/// set or cannot be reached leaves the earlier backup as it is. The knockout refresh pauses while
+/// its tables are copied.
+class Sicherung : public QObject {
+    Q_OBJECT
 
-/// The player list `tt_alle.dbf` and its search table from the groups copied into the folder,
-/// after asking; the age-class table that it needs is written in any case. Answers whether every
-/// table that it was to write has been written; a failure is reported.
-[[nodiscard]] bool tt_alle_erstellen(const QString& folder);
+public:
+    Sicherung(const display::SharedState& state, QTimer& refreshTimer, QObject* parent);
+
+    /// Asks first; does nothing while a backup runs.
+    void start();
+    bool isRunning() const { return m_running; }
+
+signals:
+    void finished();
+
+private:
+    /// Runs `part` once the folder is known to be there, `otherwise` once it is known not to be.
+    void whenReachable(const QString& folder, std::function<void()> part, std::function<void()> otherwise);
+    void backUpRlt();
+    void completeRlt(const PartCopy& copied);
+    void backUpKo();
+    void report(const QString& program, const PartCopy& part);
+    void end();
+
+    void pauseRefresh();
+    void resumeRefresh();
+
+    const display::SharedState& m_state;
+    QPointer<QTimer> m_refreshTimer;
+    bool m_refreshRan = false;
+    bool m_running = false;
+    QString m_rltFolder;
+    QString m_koFolder;
+};
 
 } // namespace start

@@ -13,6 +13,14 @@ inline const QString koBackupFolder = "COPY_KO";
 /// Where a backup is put together before it takes the place of the earlier one.
 QString stagingOf(const QString& folder);
 
+/// A file of the backup as the operator knows it, "COPY_RLT\08.DBF", also while it is still being
+/// put together beside its folder.
+QString shownName(const QString& path);
+
+/// A file that is left in the folder after everything else in it could be removed: one that a
+/// program holds. Empty when the folder holds no file.
+QString heldFileIn(const QString& folder);
+
 /// At the start: a backup that a crash interrupted leaves the earlier or the new one in place.
 void recoverBackups();
 

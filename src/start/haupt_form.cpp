@@ -151,7 +151,8 @@ QLayout* Haupt_Form::makeTitleRow()
             Beispiele_Form examples(this);
             examples.exec();
         });
-    desktop::onHiddenGesture(help, [this] { sicherung(m_hall.state, *m_refreshTimer); });
+    desktop::onHiddenGesture(
+        help, [backup = new Sicherung(m_hall.state, *m_refreshTimer, this)] { backup->start(); });
     help->setIcon(QIcon(":/graphics/help0.bmp"));
     help->setFlat(true);
     help->setFixedWidth(25);

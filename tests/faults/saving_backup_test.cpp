@@ -10,6 +10,7 @@
 #include "support/saves.h"
 #include "support/tables.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +33,11 @@ Save backupOf(const QString& program, const Sandbox& sandbox)
                 display::SharedState state;
                 (rlt ? state.extern_path : state.extern_path_2) = folder;
                 boxes->answers = {QMessageBox::Yes, QMessageBox::Yes};
-                start::sicherung(state, *refresh);
+                start::Sicherung backup(state, *refresh, nullptr);
+                QSignalSpy finished(&backup, &start::Sicherung::finished);
+                backup.start();
+                if (finished.isEmpty() && !finished.wait())
+                    return Failure{Failure::Kind::Other, "COPY_" + program, "still running"};
                 const QString done =
                     QString("INFO:|%1-BACKUP im  ..\\COPY_%1\\*.dbf  erledigt|5000|none").arg(program);
                 if (!boxes->takeTexts().contains(done))

@@ -1,5 +1,10 @@
+#include "exchange/paths.h"
+#include "exchange/retry.h"
+#include "exchange/share_reading.h"
 #include "start/backup.h"
+#include "support/faults.h"
 #include "support/groups.h"
+#include "support/slow_folder.h"
 #include "support/tables.h"
 #include "tavlora.h"
 
@@ -8,10 +13,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <QTimer>
 
+#include <semaphore>
+
 using namespace support;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -29,6 +38,17 @@ dbase::Table groupOfFive()
     return table;
 }
 
+/// The same group as another, with one result changed from the first edition on.
+dbase::Table groupOfFive(const QString& group, int edition)
+{
+    dbase::Table table = groupOfFive();
+    for (int i = 0; i < table.size(); ++i)
+        table.set(i, u"Gruppe", group);
+    if (edition > 1)
+        table.set(0, u"Name_a", QString("Anna %1").arg(edition));
+    return table;
+}
+
 struct Backup : Tavlora {
     Backup()
     {
@@ -39,10 +59,26 @@ struct Backup : Tavlora {
             putFile(sandbox.exchangeFile(file), file);
     }
 
+    /// The office's tables as they stand in one edition of the day; group 08 only when asked for.
+    void officeAt(int edition, bool withGroup08 = true)
+    {
+        putTable(sandbox.exchangeFile("Ext_07.dbf"), groupOfFive("07", edition));
+        if (withGroup08)
+            putTable(sandbox.exchangeFile("Ext_08.dbf"), groupOfFive("08", edition));
+        for (const char* file : {"Ext_Top48_KO.dbf", "_Ext_Zeit.dbf", "_Ext_ko_Disz.dbf"})
+            putFile(sandbox.exchangeFile(file), QString("%1 %2").arg(file).arg(edition).toUtf8());
+    }
+
+    start::Sicherung& sicherung() const { return child<start::Sicherung>(*window, "Sicherung"); }
+
+    /// Until the backup has ended.
     void run(QList<QMessageBox::StandardButton> answers)
     {
         boxes.answers = std::move(answers);
+        QSignalSpy finished(&sicherung(), &start::Sicherung::finished);
         hiddenGesture(*window, "Cmd_Beispiele");
+        if (sicherung().isRunning())
+            QVERIFY(finished.wait(60000));
     }
 };
 
@@ -144,8 +180,9 @@ private slots:
     }
 
     /// A program holds a file of the earlier backup, so that the file cannot be removed. The new
-    /// backup takes the earlier one's place all the same, whole, and the earlier one waits aside
-    /// until it can go; while it waits, a further backup leaves the one in place whole.
+    /// backup takes the earlier one's place all the same, whole, and the earlier one waits aside,
+    /// as the box says, until it can go: the next backup first tries again to remove it, and while
+    /// it still cannot, leaves the one in place whole and names what holds it.
     void aFileOfTheEarlierBackupThatCannotBeRemoved()
     {
         Backup backup;
@@ -170,24 +207,251 @@ private slots:
             backup.run({QMessageBox::Yes, QMessageBox::Yes});
             return backup.boxes.takeTexts();
         };
-        QVERIFY(backUpAnotherResult("30").contains(
-            "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000|none"));
+        const QString done = "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt";
+        const QString waitsAside = done
+                                   + "\n\nDie frühere Kopie 'COPY_RLT_alt' ließ sich noch nicht entfernen: "
+                                     "'COPY_RLT_alt\\tt_alle.dbf' ist noch geöffnet.|5000|none";
+        QStringList shown = backUpAnotherResult("30");
+        QVERIFY2(shown.contains(waitsAside), qPrintable(shown.join("\n---\n")));
         QCOMPARE(filesIn("COPY_RLT"), files);
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
         QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf")).size(), 5);
         const QByteArray second = fileBytes("COPY_RLT/07.DBF");
 
-        const QStringList shown = backUpAnotherResult("31");
-        QVERIFY(shown.contains(notDone));
+        shown = backUpAnotherResult("31");
+        QVERIFY2(shown.contains(
+                     "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie vorletzte Kopie "
+                     "'COPY_RLT_alt' lässt sich noch nicht entfernen: 'COPY_RLT_alt\\tt_alle.dbf' ist noch "
+                     "geöffnet.\n\nDie frühere Kopie bleibt dort erhalten.|5000|none"),
+                 qPrintable(shown.join("\n---\n")));
+        QVERIFY(
+            !shown.contains("ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0|question"));
         QCOMPARE(filesIn("COPY_RLT"), files);
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), second);
         QVERIFY(!QFileInfo::exists("COPY_RLT_neu"));
 
-        // Once the file is free, the next start removes what waited aside.
+        // Once the file is free, the next backup removes what waited aside first.
+        release();
+        QVERIFY(backUpAnotherResult("32").contains(done + "|5000|none"));
+        QCOMPARE(QDir(".").entryList({"COPY_*"}, QDir::Dirs), QStringList({"COPY_KO", "COPY_RLT"}));
+
+        // And so does the next start.
+        QVERIFY(hold("+i", "COPY_RLT/tt_alle.dbf"));
+        QVERIFY(backUpAnotherResult("33").contains(waitsAside));
         release();
         start::prepareLocalFiles();
         QCOMPARE(QDir(".").entryList({"COPY_*"}, QDir::Dirs), QStringList({"COPY_KO", "COPY_RLT"}));
         QCOMPARE(filesIn("COPY_RLT"), files);
+    }
+
+    /// A table that the office holds while the backup copies it: tried twice, then the earlier
+    /// backup's copy stays in the new one, and the rest is copied anew.
+    void aHeldTableKeepsItsEarlierCopy_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<bool>("copiedBefore");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("copyHolds");
+
+        const QString rltDone = "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt";
+        QTest::newRow("refused once")
+            << "Ext_08.dbf" << 1 << true << "COPY_RLT/08.DBF" << rltDone + "|5000|none"
+            << "new";
+        QTest::newRow("a held group")
+            << "Ext_08.dbf" << 99 << true << "COPY_RLT/08.DBF"
+            << rltDone + "\n\nNicht kopiert, aus der früheren Kopie übernommen:\nCOPY_RLT\\08.DBF|5000|none"
+            << "earlier";
+        QTest::newRow("a held group new since the earlier backup")
+            << "Ext_08.dbf" << 99 << false << "COPY_RLT/08.DBF"
+            << rltDone
+                   + "\n\nNicht kopiert, und in der früheren Kopie nicht vorhanden:\nCOPY_RLT\\08.DBF|5000|none"
+            << "none";
+        QTest::newRow("a held knockout table")
+            << "_Ext_Zeit.dbf" << 99 << true << "COPY_KO/zeit.dbf"
+            << "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt\n\nNicht kopiert, aus der früheren Kopie "
+               "übernommen:\nCOPY_KO\\zeit.dbf|5000|none"
+            << "earlier";
+    }
+
+    void aHeldTableKeepsItsEarlierCopy()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, refusals);
+        QFETCH(bool, copiedBefore);
+        QFETCH(QString, copy);
+        QFETCH(QString, told);
+        QFETCH(QString, copyHolds);
+
+        Backup backup;
+        backup.officeAt(1, copiedBefore);
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QMap<QString, QByteArray> earlier = contentsOf(".");
+        backup.officeAt(2);
+
+        const QString heldFile = backup.sandbox.exchangeFile(held);
+        int tries = 0;
+        QList<std::chrono::milliseconds> pauses;
+        {
+            const exchange::DiskOverride holding(
+                [&](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                    if (step != exchange::DiskStep::Read
+                        || QFileInfo(exchange::nativePath(path)) != QFileInfo(heldFile) || ++tries > refusals)
+                        return std::nullopt;
+                    return Failure{Failure::Kind::Denied, heldFile, "Die Datei ist gesperrt."};
+                });
+            const exchange::PauseOverride waiting(
+                [&pauses](std::chrono::milliseconds pause) { pauses << pause; });
+            backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        }
+        QCOMPARE(tries, 2);
+        QCOMPARE(pauses, QList<std::chrono::milliseconds>{300ms});
+
+        const QStringList shown = backup.boxes.takeTexts();
+        QVERIFY2(shown.contains(told), qPrintable(shown.join("\n---\n")));
+        const QString refusal = "INFO:|" + heldFile + ": Die Datei ist gesperrt.|5000|none";
+        QCOMPARE(shown.contains(refusal), refusals > 1);
+        QCOMPARE(shown.contains("ERLEDIGT !|'tt_Alle.dbf'  aus den kopierten Gruppen erstellt !!|0|question"),
+                 true);
+
+        // Everything else is of the new edition.
+        const QMap<QString, QByteArray> now = contentsOf(".");
+        QCOMPARE(now.value("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(now.value("COPY_KO/ko_Disz.dbf"), "_Ext_ko_Disz.dbf 2");
+        if (copyHolds == "new")
+            QCOMPARE(now.value(copy), fileBytes(heldFile));
+        else if (copyHolds == "earlier")
+            QCOMPARE(now.value(copy), earlier.value(copy));
+        else
+            QVERIFY(!now.contains(copy));
+        QVERIFY(!QFileInfo::exists("COPY_RLT_neu") && !QFileInfo::exists("COPY_KO_neu"));
+
+        // The players of a group kept from the earlier backup are in the list as that copy has them.
+        const QStringList players = recordsOf(tableAt("COPY_RLT/tt_alle.dbf"), {"gruppe", "name"});
+        QCOMPARE(players.contains("07|Anna 2"), true);
+        QCOMPARE(players.contains("08|Anna 2"), copyHolds == "new" || held != "Ext_08.dbf");
+        QCOMPARE(players.contains("08|Anna"), copyHolds == "earlier" && held == "Ext_08.dbf");
+    }
+
+    /// The same through a share that answers each access after 40 ms and refuses to open a table
+    /// that the office holds, as the hall's WLAN and the RLT program do, read as the program reads
+    /// it: a folder that has not answered yet is waited for, not taken as missing.
+    void aSlowShareThatHoldsAGroup()
+    {
+        Backup backup;
+        backup.officeAt(1);
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QByteArray earlierCopy = fileBytes("COPY_RLT/08.DBF");
+        SlowFolder share(backup.sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(share);
+        const exchange::ShareReading reading;
+        backup.officeAt(2);
+        share.refuseToOpen("Ext_08.DBF");
+        share.answerAfter(40ms);
+
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        share.answerAtOnce();
+        const QStringList shown = backup.boxes.takeTexts();
+        QCOMPARE(shown.value(2), "INFO:|" + backup.sandbox.exchangeFolder() + "\\Ext_08.DBF"
+                                     + ": Der Zugriff auf die Datei wurde verweigert.|5000|none");
+        QCOMPARE(shown.value(5),
+                 "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt\n\nNicht kopiert, aus der "
+                 "früheren Kopie übernommen:\nCOPY_RLT\\08.DBF|5000|none");
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(fileBytes("COPY_RLT/08.DBF"), earlierCopy);
+        QCOMPARE(fileBytes("COPY_KO/zeit.dbf"), "_Ext_Zeit.dbf 2");
+    }
+
+    /// A full disk, or a folder that cannot take the new backup, ends that part with one box and
+    /// leaves the earlier backup whole; the player list is only said to be made once it stands.
+    void aPartThatCannotBeDoneSaysSoOnce_data()
+    {
+        QTest::addColumn<exchange::DiskStep>("failing");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("told");
+
+        const QString full = "Auf dem Datenträger ist kein Platz mehr.";
+        const QString earlierStays = "\n\nDie frühere Kopie bleibt dort erhalten.|5000|none";
+        QTest::newRow("a full disk")
+            << exchange::DiskStep::Write << "_neu/"
+            << QStringList{
+                   "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nCOPY_RLT\\07.DBF: " + full
+                       + earlierStays,
+                   "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  NICHT erledigt !\n\nCOPY_KO\\_Ext_KO_Spi_Langtext.dbf: "
+                       + full + earlierStays};
+        QTest::newRow("a folder that cannot be replaced")
+            << exchange::DiskStep::Replace << "COPY_RLT"
+            << QStringList{
+                   "TT_ALLE.DBF  erstellen ?|Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?|0|question",
+                   "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nCOPY_RLT: " + full
+                       + earlierStays,
+                   "INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000|none"};
+    }
+
+    void aPartThatCannotBeDoneSaysSoOnce()
+    {
+        QFETCH(exchange::DiskStep, failing);
+        QFETCH(QString, where);
+        QFETCH(QStringList, told);
+
+        Backup backup;
+        backup.officeAt(1);
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        backup.boxes.take();
+        const QMap<QString, QByteArray> earlier = contentsOf(".");
+        backup.officeAt(2);
+        {
+            const exchange::DiskOverride disk(
+                [&](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                    if (step != failing || !(where.endsWith('/') ? path.contains(where) : path == where))
+                        return std::nullopt;
+                    return Failure{Failure::Kind::Other, path, "Auf dem Datenträger ist kein Platz mehr."};
+                });
+            const exchange::PauseOverride noWait;
+            backup.run({QMessageBox::Yes, QMessageBox::Yes});
+        }
+        QCOMPARE(backup.boxes.takeTexts().mid(2), told);
+        const auto rltBackup = [](QMap<QString, QByteArray> files) {
+            files.removeIf([](const auto& file) { return !file.key().startsWith("COPY_RLT/"); });
+            return files;
+        };
+        QCOMPARE(rltBackup(contentsOf(".")), rltBackup(earlier));
+        if (failing == exchange::DiskStep::Write)
+            QCOMPARE(contentsOf("."), earlier);
+    }
+
+    /// The copying waits for the share on a thread of its own: the control window answers meanwhile,
+    /// and a second gesture starts no second backup.
+    void theControlWindowAnswersWhileTheShareIsSlow()
+    {
+        Backup backup;
+        std::binary_semaphore answered(0);
+        const exchange::DiskOverride slowShare(
+            [&answered](exchange::DiskStep step, const QString& path) -> std::optional<Failure> {
+                // Long enough for the test to look; a backup on the one thread goes on after it.
+                if (step == exchange::DiskStep::Read && path.endsWith("Ext_07.DBF", Qt::CaseInsensitive))
+                    std::ignore = answered.try_acquire_for(10s);
+                return std::nullopt;
+            });
+        backup.boxes.answers = {QMessageBox::Yes};
+        hiddenGesture(*backup.window, "Cmd_Beispiele");
+        const QStringList beforeTheShareAnswered = backup.boxes.takeTexts();
+        const bool running = backup.sicherung().isRunning();
+        hiddenGesture(*backup.window, "Cmd_Beispiele");
+        const QStringList secondGesture = backup.boxes.takeTexts();
+        answered.release();
+
+        QCOMPARE(beforeTheShareAnswered.size(), 2);
+        QVERIFY(running);
+        QCOMPARE(secondGesture, QStringList());
+        QSignalSpy finished(&backup.sicherung(), &start::Sicherung::finished);
+        QVERIFY(finished.wait());
+        QVERIFY(
+            backup.boxes.takeTexts().contains("INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000|none"));
+        QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
     }
 
     void theKnockoutRefreshPausesOnlyWhileItRan()

@@ -73,9 +73,14 @@ void SlowFolder::answerAtOnce()
     tell("");
 }
 
-void SlowFolder::tell(const QByteArray& what)
+void SlowFolder::refuseToOpen(const QString& name)
 {
-    QSaveFile control(m_controlFolder.filePath("control"));
+    tell(name.toUtf8(), "control.refused");
+}
+
+void SlowFolder::tell(const QByteArray& what, const QString& file)
+{
+    QSaveFile control(m_controlFolder.filePath(file));
     if (!control.open(QIODevice::WriteOnly) || control.write(what) != what.size() || !control.commit())
         qFatal("cannot tell the slow folder what to do");
 }

@@ -28,9 +28,13 @@ public:
     /// Every access waits until the folder answers again.
     void hang();
     void answerAtOnce();
+    /// Opening a file of this name, in any folder below, is refused, as for a table that another
+    /// program holds; an empty name refuses none.
+    void refuseToOpen(const QString& name);
 
 private:
-    void tell(const QByteArray& what);
+    /// Into the control file of that name.
+    void tell(const QByteArray& what, const QString& file = "control");
 
     QString m_folder;
     QTemporaryDir m_controlFolder;

@@ -6,7 +6,9 @@ Usage: slow_folder.py FOLDER CONTROL
 Mounts a file system of its own over FOLDER that passes every access through to the files that
 were there, and stays in the foreground until it is unmounted. Before each access it reads the file
 CONTROL: empty or missing, the access is made at once; a number, it is made after that many seconds;
-"hang", it waits until CONTROL says something else, but no longer than two minutes. Needs
+"hang", it waits until CONTROL says something else, but no longer than two minutes. The names
+in CONTROL.refused, one a line and without regard to case, are files that another program holds:
+opening one is refused. Needs
 /dev/fuse and root. A process cannot end while one of its threads waits for a file system, so a
 test that is stopped while the folder hangs ends when the two minutes are over; when the process
 that started it has ended, it answers at once and unmounts.
@@ -54,6 +56,14 @@ class SlowFolder(Operations):
             time.sleep(float(said))
         return super().__call__(operation, *arguments)
 
+    def refused(self, path):
+        try:
+            with open(self.control + ".refused") as said:
+                names = {line.strip().casefold() for line in said}
+        except OSError:
+            return False
+        return os.path.basename(path).casefold() in names
+
     def inside(self, path):
         return "." + path
 
@@ -74,6 +84,8 @@ class SlowFolder(Operations):
             raise FuseOSError(errno.EACCES)
 
     def open(self, path, flags):
+        if self.refused(path):
+            raise FuseOSError(errno.EACCES)
         return os.open(self.inside(path), flags, dir_fd=self.root)
 
     def create(self, path, mode, fi=None):
