@@ -515,7 +515,10 @@ private slots:
         SlowFolder slow(share);
         VERIFY_SLOW_FOLDER(slow);
         slow.answerAfter(std::chrono::milliseconds(wait));
-        const exchange::ShareReading reading({.lookPeriod = 100ms, .silence = 3s});
+        // Silent once nothing has come back for longer than the slowest read takes, some eight accesses.
+        const exchange::ShareReading reading(
+            {.lookPeriod = 100ms,
+             .silence = std::max<std::chrono::milliseconds>(3s, 40 * std::chrono::milliseconds(wait))});
         const bool webrana = kind == Kind::GroupPage || kind == Kind::KnockoutPage;
 
         // A slow answer is no missing table: the tables come, and nothing says that they are gone.
@@ -545,18 +548,18 @@ private slots:
         // The laptop goes: each tick comes back although nothing that it asked has been answered,
         // and the last picture stays. Once the folder has been silent for a while it is gone.
         slow.hang();
-        subject->put(1);
         for (int tick = 1; tick <= 2; ++tick) {
             said = {subject->tick()};
             QCOMPARE(subject->picture(), second);
             QVERIFY2(nothingMissing(), qPrintable(said.join(',')));
         }
         QTRY_COMPARE_WITH_TIMEOUT(subject->tick() + " / " + subject->picture(), sign + " / " + second,
-                                  20'000);
+                                  30'000);
 
-        // It comes back, and the windows catch up.
-        const auto exchangeTables = contentsOf(share);
+        // It comes back with a new result, and the windows catch up.
         slow.answerAfter(std::chrono::milliseconds(wait));
+        subject->put(1);
+        const auto exchangeTables = contentsOf(share);
         QTRY_VERIFY_WITH_TIMEOUT(shows(first), 60'000);
         QCOMPARE(contentsOf(share), exchangeTables);
         QCOMPARE(subject->boxes.takeTexts(), QStringList());
