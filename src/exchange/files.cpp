@@ -19,7 +19,9 @@ namespace {
 // Far more than any tournament needs; a bigger file is not one of the office's tables.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 
-DiskOverride::Function diskReplacement;
+// The pollers' threads read through this and may still be doing so while the process ends, after
+// the destructors of statics: it is never destroyed.
+DiskOverride::Function& diskReplacement = *new DiskOverride::Function;
 
 std::optional<Failure> diskFault(DiskStep step, const QString& path)
 {
@@ -101,7 +103,8 @@ DiskOverride::~DiskOverride()
 
 namespace {
 
-const QString rewrittenMeanwhile = "Die Datei wurde während des Lesens verändert.";
+// A pointer, not a QString: a poller's thread may still use it while the process ends.
+constexpr const char* rewrittenMeanwhile = "Die Datei wurde während des Lesens verändert.";
 
 /// Made at once on the calling thread, as before there were pollers: a share that does not answer
 /// has no files.
