@@ -11,8 +11,10 @@
 #include "webpages/page_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTabWidget>
 
 using namespace webpages;
@@ -296,6 +298,32 @@ private slots:
             QCOMPARE(pageBytes(block), pages[block - 7]);
         QCOMPARE(webrana.caption(7), red);
         QCOMPARE(webrana.caption(9), red);
+    }
+
+    /// The page folder may be a link to a web server's folder on another disk.
+    void thePagesReachAPageFolderOnAnotherDisk()
+    {
+        Webrana webrana;
+        QTemporaryDir elsewhere("/dev/shm/webrana-XXXXXX");
+        if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()).rootPath() == QStorageInfo(".").rootPath())
+            QSKIP("No other file system to put the page folder on");
+        QVERIFY(QDir(pageFolder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), pageFolder));
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+
+        QCOMPARE(prepareLocalFiles(), QStringList());
+        QStringList pages;
+        for (int block = 1; block <= blockCount; ++block) {
+            pages << pageName(block);
+            QCOMPARE(pageBytes(block), placeholderPage());
+        }
+        click(*webrana.window, "Check1");
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
+        QCOMPARE(webrana.caption(1), red);
+        QCOMPARE(webrana.caption(7), red);
+        pages.sort();
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), pages);
     }
 
     void aPageThatCannotBeReplacedKeepsItsContent()
