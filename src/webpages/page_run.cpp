@@ -1,5 +1,6 @@
 #include "webpages/page_run.h"
 
+#include "exchange/draw_table.h"
 #include "exchange/files.h"
 #include "exchange/paths.h"
 #include "webpages/html_ko_feld.h"
@@ -7,6 +8,26 @@
 
 namespace webpages {
 namespace {
+
+/// The number of records of each active and drawn discipline, as the KO program's list gives it in
+/// `Feld`. Webrana's copy of the list stands in while the list itself cannot be read, or is empty
+/// because the KO program rewrites it just now.
+std::map<QString, int> drawnFields(const QString& folder)
+{
+    const auto disciplinesIn = [](const QString& path) {
+        return exchange::readTable(path).then(exchange::parseDisciplineList);
+    };
+    Result<std::vector<exchange::DisciplineEntry>> listed =
+        disciplinesIn(exchange::inFolder(folder, exchange::disciplineListFile));
+    if (!listed || listed->empty())
+        listed = disciplinesIn(disciplineListCopy);
+    std::map<QString, int> fields;
+    for (const exchange::DisciplineEntry& discipline : listed.valueOr({})) {
+        if (discipline.active && discipline.fieldSize > 0)
+            fields.emplace(discipline.code, discipline.fieldSize);
+    }
+    return fields;
+}
 
 std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEntry>& entries,
                                               const exchange::DrawTable& draws)
@@ -93,10 +114,22 @@ void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options,
     if (!draws || draws->isEmpty())
         return;
 
+    // While the KO program rewrites the table, a discipline may have fewer records than its field
+    // has places, or none: its page stays as the phones know it until the discipline is whole again.
+    const std::map<QString, int> fields = drawnFields(folder);
+    const auto cutShort = [&fields, &draws](const KnockoutBlockEntry& entry) {
+        const auto field = fields.find(entry.fdisz);
+        return field != fields.end() && draws->discipline(entry.fdisz).size() < field->second;
+    };
+
     for (int block = blocksOfAKind + 1; block <= blockCount; ++block) {
         const std::vector<KnockoutBlockEntry> entries = readKnockoutBlock(block);
         if (entries.empty()) {
             std::ignore = replacePage(block, knockoutPlaceholderPage());
+            continue;
+        }
+        if (std::ranges::any_of(entries, cutShort)) {
+            outcome.pages[block - 1] = PageOutcome::Nothing;
             continue;
         }
         const std::vector<KnockoutSection> sections = knockoutSections(entries, *draws);

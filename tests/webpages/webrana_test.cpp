@@ -300,6 +300,60 @@ private slots:
         QCOMPARE(webrana.caption(9), red);
     }
 
+    /// The KO program rewrites its draw table one discipline after another. A discipline that has
+    /// fewer records than its field for a moment keeps its page; one that its list no longer offers,
+    /// or has not drawn, empties its page as before.
+    void aDisciplineCutShortKeepsItsPage()
+    {
+        Webrana webrana;
+        putTable(webrana.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C25, Feld N2, akt L1",
+                           {"HA|Herren A|16|T", "HB|Herren B|16|T", "DA|Damen A|32|T", "XX|Alt|16|F",
+                            "ND|Neu|0|T"}));
+        const QString drawTable = webrana.sandbox.exchangeFile("_Ext_Zeit.dbf");
+        const auto putDraw = [&drawTable](const QStringList& records) {
+            putTable(drawTable, makeTable(drawLayout, records));
+        };
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true) + drawRecords("DA", 32)
+                + drawRecords("XX", 16) + drawRecords("ND", 16));
+        QVERIFY(saveBlocks({}, {{{{"Herren A", "HA", 16}},
+                                 {{"Herren B", "HB", 16}},
+                                 {{"Damen A", "DA", 32}, {"Herren A", "HA", 16}},
+                                 {{"Alt", "XX", 16}},
+                                 {{"Neu", "ND", 0}}}}));
+        click(*webrana.window, "Check1");
+        QList<QByteArray> pages;
+        for (int block = 7; block <= 11; ++block) {
+            pages << pageBytes(block);
+            QCOMPARE(webrana.caption(block), red);
+        }
+        for (const auto& [block, title] :
+             {std::pair{8, "Herren B"}, {9, "Damen A"}, {10, "Alt"}, {11, "Neu"}})
+            QVERIFY(webrana.page(block).contains(title));
+
+        // Four records of the second discipline, and nothing after them.
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true).first(4));
+        putFile(pageFile(7), "older");
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(7), pages[0]);
+        QCOMPARE(pageBytes(8), pages[1]);
+        QCOMPARE(pageBytes(9), pages[2]);
+        QCOMPARE(pageBytes(10), QByteArray());
+        QCOMPARE(pageBytes(11), QByteArray());
+        const QList<QColor> cut{red, black, black, black, black};
+        for (int block = 7; block <= 11; ++block)
+            QCOMPARE(webrana.caption(block), cut[block - 7]);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true) + drawRecords("DA", 32));
+        putFile(pageFile(8), "older");
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(8), pages[1]);
+        QCOMPARE(pageBytes(9), pages[2]);
+        for (int block = 7; block <= 9; ++block)
+            QCOMPARE(webrana.caption(block), red);
+    }
+
     /// The page folder may be a link to a web server's folder on another disk.
     void thePagesReachAPageFolderOnAnotherDisk()
     {
