@@ -9,6 +9,19 @@
 namespace webpages {
 namespace {
 
+using exchange::Known;
+
+const QString basePlacesFile = "Platz_Top16_24.dbf";
+
+/// The copy of the base places is written on the one thread, which must not pause: a write that the
+/// disk refuses is tried once more at once, and else at the next run.
+Status writeBasePlacesCopy(const QString& path, const dbase::Table& table)
+{
+    if (Status written = exchange::writeTable(path, table, exchange::Durability::Scratch))
+        return written;
+    return exchange::writeTable(path, table, exchange::Durability::Scratch);
+}
+
 /// The number of records of each active and drawn discipline, as the KO program's list gives it in
 /// `Feld`. Webrana's copy of the list stands in while the list itself cannot be read, or is empty
 /// because the KO program rewrites it just now.
@@ -43,19 +56,52 @@ std::vector<KnockoutSection> knockoutSections(const std::vector<KnockoutBlockEnt
 
 } // namespace
 
+PageRun::PageRun() : m_basePlaces(basePlacesCopy, {exchange::readTableWithRetry, writeBasePlacesCopy}) {}
+
+QStringList PageRun::tablesNotYetKnown(const Paths& paths) const
+{
+    QStringList waiting;
+    const auto ask = [&waiting](const QString& path) {
+        if (!exchange::hasArrived(path))
+            waiting << path;
+    };
+    if (const QString& folder = paths.extern_path; !folder.isEmpty()) {
+        if (exchange::lookAtFolder(folder) == Known::Pending)
+            waiting << folder;
+        ask(exchange::inFolder(folder, basePlacesFile));
+        for (int block = 1; block <= blocksOfAKind; ++block) {
+            for (const GroupBlockEntry& entry : readGroupBlock(block))
+                ask(groupTableFile(folder, entry.fgruppe));
+        }
+    }
+    if (const QString& folder = paths.extern_path_2; !folder.isEmpty()) {
+        ask(exchange::inFolder(folder, exchange::drawTableFile));
+        ask(exchange::inFolder(folder, exchange::disciplineListFile));
+    }
+    waiting.removeDuplicates();
+    return waiting;
+}
+
 PageRun::GroupPage PageRun::groupPage(int block, const QString& folder,
                                       const std::vector<exchange::BasePlace>& basePlaces)
 {
     GroupPage page;
     for (const GroupBlockEntry& entry : readGroupBlock(block)) {
         const QString table = groupTableFile(folder, entry.fgruppe);
-        if (!exchange::fileExists(table)) {
+        const Known known = exchange::lookAt(table);
+        if (known == Known::Missing) {
             m_lastGood.erase(table);
+            continue;
+        }
+        if (known == Known::Pending || !exchange::hasArrived(table)) {
+            page.complete = false;
             continue;
         }
         GroupSection section{.name = exchange::groupOfTableName(entry.fgruppe), .grsys = entry.grsys};
         if (Result<GroupResult> result = auswertung0(folder, entry.fgruppe))
             m_lastGood.insert_or_assign(table, *std::move(result));
+        else if (result.failure().kind == Failure::Kind::Pending)
+            page.complete = false;
         else
             page.showsEarlier = true;
         if (const auto lastGood = m_lastGood.find(table); lastGood != m_lastGood.end())
@@ -84,15 +130,23 @@ RunOutcome PageRun::tabellen_erzeugen(const Paths& paths, const RunOptions& opti
 
 void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome)
 {
-    // A lost network keeps every page as the phones last saw it, and the buttons say so.
-    if (!exchange::folderExists(folder)) {
+    switch (exchange::lookAtFolder(folder)) {
+    case Known::Missing:
+        // A lost network keeps every page as the phones last saw it, and the buttons say so.
         std::fill_n(outcome.pages.begin(), blocksOfAKind, PageOutcome::Nothing);
         return;
+    case Known::Pending:
+        return;
+    case Known::Present:
+        break;
     }
     const std::vector<exchange::BasePlace> basePlaces =
         exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
     for (int block = 1; block <= blocksOfAKind; ++block) {
         const GroupPage page = groupPage(block, folder, basePlaces);
+        // A page is made from all its groups or not at all: one that came late leaves it as it is.
+        if (!page.complete)
+            continue;
         const bool showsGroups = std::ranges::any_of(
             page.sections, [](const GroupSection& section) { return section.result.has_value(); });
         const bool replaced = bool(
@@ -106,7 +160,7 @@ void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, 
 void PageRun::ko_feld_erzeugen(const QString& folder, const RunOptions& options, RunOutcome& outcome)
 {
     const QString path = exchange::inFolder(folder, exchange::drawTableFile);
-    if (!exchange::fileExists(path))
+    if (exchange::lookAt(path) != Known::Present)
         return;
     // Read once. A table that the KO program holds just now, or has emptied while it rewrites it, is
     // read again at the next run; until then the pages keep what they show.
