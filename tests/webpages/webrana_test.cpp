@@ -2,6 +2,7 @@
 #include "desktop/column_list.h"
 #include "desktop/lamp.h"
 #include "exchange/paths.h"
+#include "exchange/retry.h"
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -378,6 +379,24 @@ private slots:
         QCOMPARE(webrana.caption(7), red);
         pages.sort();
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), pages);
+    }
+
+    /// The run holds the one thread: a copy of the base places that the disk refuses is written once
+    /// more at once, and else at the next run, but never after a pause.
+    void aRefusedCopyOfTheBasePlacesHoldsUpNoRun()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_H1", 2}}}}, {}));
+        QVERIFY(QDir().mkdir(basePlacesCopy));
+        QList<std::chrono::milliseconds> pauses;
+        const exchange::PauseOverride noted([&pauses](std::chrono::milliseconds wait) { pauses << wait; });
+        click(*webrana.window, "Check1");
+        QCOMPARE(pauses, QList<std::chrono::milliseconds>());
+        // Until the copy can be written, the final pair plays for its own places.
+        QVERIFY(webrana.page(1).contains("<B>&nbsp; 1.</B>"));
+        QVERIFY(QDir().rmdir(basePlacesCopy));
+        fire(*webrana.window, "Timer1");
+        QVERIFY(webrana.page(1).contains("<B>&nbsp; 9.</B>"));
     }
 
     void aPageThatCannotBeReplacedKeepsItsContent()
