@@ -43,12 +43,7 @@ QStringList ListCopies::tablesNotYetKnown(const Paths& paths, bool Path_Wechsel)
             waiting << path;
         return !waiting.contains(path);
     };
-    const auto askFolder = [&waiting](const QString& folder) {
-        if (lookAtFolder(folder) == Known::Pending)
-            waiting << folder;
-    };
     if (const QString& folder = paths.extern_path; !folder.isEmpty()) {
-        askFolder(folder);
         // The recount reads the table of every group that the list names.
         if (const QString list = inFolder(folder, groupListFile);
             ask(list) && (Path_Wechsel || !m_counted || stampOf(list) != m_counted)) {
@@ -57,9 +52,13 @@ QStringList ListCopies::tablesNotYetKnown(const Paths& paths, bool Path_Wechsel)
         }
     }
     if (const QString& folder = paths.extern_path_2; !folder.isEmpty()) {
-        askFolder(folder);
         ask(inFolder(folder, disciplineListFile));
         ask(inFolder(folder, drawTableFile));
+    }
+    // A folder's own answer comes with its files'; it is waited for alone only where none is asked.
+    for (const QString& folder : {paths.extern_path, paths.extern_path_2}) {
+        if (waiting.isEmpty() && !folder.isEmpty() && lookAtFolder(folder) == Known::Pending)
+            waiting << folder;
     }
     waiting.removeDuplicates();
     return waiting;

@@ -66,8 +66,6 @@ QStringList PageRun::tablesNotYetKnown(const Paths& paths) const
             waiting << path;
     };
     if (const QString& folder = paths.extern_path; !folder.isEmpty()) {
-        if (exchange::lookAtFolder(folder) == Known::Pending)
-            waiting << folder;
         ask(exchange::inFolder(folder, basePlacesFile));
         for (int block = 1; block <= blocksOfAKind; ++block) {
             for (const GroupBlockEntry& entry : readGroupBlock(block))
@@ -78,6 +76,10 @@ QStringList PageRun::tablesNotYetKnown(const Paths& paths) const
         ask(exchange::inFolder(folder, exchange::drawTableFile));
         ask(exchange::inFolder(folder, exchange::disciplineListFile));
     }
+    // The folder's own answer comes with its files'; it is waited for alone only where none is asked.
+    if (waiting.isEmpty() && !paths.extern_path.isEmpty()
+        && exchange::lookAtFolder(paths.extern_path) == Known::Pending)
+        waiting << paths.extern_path;
     waiting.removeDuplicates();
     return waiting;
 }
