@@ -4,7 +4,6 @@
 #include "exchange/draw_table.h"
 #include "exchange/group_table.h"
 #include "exchange/paths.h"
-#include "exchange/share_reading.h"
 
 namespace webpages {
 namespace {
