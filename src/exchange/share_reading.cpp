@@ -410,7 +410,23 @@ Known lookAt(const QString& path)
 
 Known lookAtFolder(const QString& path)
 {
-    return knownOf(ask(path, true, false));
+    const Known known = knownOf(ask(path, true, false));
+    if (known != Known::Present)
+        return known;
+    // The folder's own files are missing once it has fallen silent, so the folder is too, whatever
+    // the folder above it said last.
+    Folders& all = folders();
+    std::shared_ptr<Folder> inside;
+    {
+        const std::scoped_lock lock(all.mutex);
+        if (const auto found = all.byName.find(nativeSpelling(path).toCaseFolded());
+            found != all.byName.end())
+            inside = found->second;
+    }
+    if (!inside)
+        return known;
+    const std::scoped_lock lock(inside->mutex);
+    return !inside->entries.empty() && isSilent(*inside) ? Known::Missing : known;
 }
 
 std::optional<Stamp> stampOf(const QString& path)

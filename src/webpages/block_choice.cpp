@@ -84,7 +84,8 @@ BlockRows reloadGroupBlocks(const Paths& paths)
 {
     const bool listCopied = exchange::fileExists(groupListCopy);
     const std::vector<GroupEntry> groups = copiedGroups();
-    const bool mayRemove = listCopied && !workingInAnExchangeFolder(paths);
+    // Asked only where there is a file to remove: the answer may have to come from a share.
+    std::optional<bool> mayRemove;
     BlockRows blocks;
     for (int i = 0; i < blocksOfAKind; ++i) {
         for (const GroupBlockEntry& entry : readGroupBlock(i + 1)) {
@@ -97,8 +98,13 @@ BlockRows reloadGroupBlocks(const Paths& paths)
                 continue;
             }
             blocks[i].append({stored, figureText(entry.grsys, 2), QString(), missingGroupNote});
-            if (mayRemove)
-                exchange::removeFile(exchange::inFolder(".", entry.fgruppe + ".dbf"));
+            const QString leftOver = exchange::inFolder(".", entry.fgruppe + ".dbf");
+            if (!listCopied || !exchange::fileExists(leftOver))
+                continue;
+            if (!mayRemove)
+                mayRemove = !workingInAnExchangeFolder(paths);
+            if (*mayRemove)
+                exchange::removeFile(leftOver);
         }
     }
     return blocks;

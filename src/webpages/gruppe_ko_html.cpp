@@ -260,7 +260,8 @@ void Gruppe_Ko_Html::onPageShown(int index)
     m_blueLamp->hide();
     m_knockouts->source->setFocus();
     const QString& koPath = m_oHaupt.paths().extern_path_2;
-    if (!koPath.isEmpty() && !exchange::fileExists(exchange::inFolder(koPath, exchange::drawTableFile)))
+    if (!koPath.isEmpty()
+        && exchange::lookAt(exchange::inFolder(koPath, exchange::drawTableFile)) == exchange::Known::Missing)
         desktop::showMessage(noDrawTableNote(koPath));
 }
 

@@ -11,6 +11,11 @@ namespace webpages {
 
 class ListCopies {
 public:
+    /// What load_auswahl() and the block dialog read of the exchange folders and has not come yet:
+    /// the folders, the two lists, the draw table and, while the group list is not yet counted as it
+    /// stands, the groups' tables for the recount. Asks for each of them.
+    QStringList tablesNotYetKnown(const Paths& paths, bool Path_Wechsel = false) const;
+
     /// Copies the lists that have changed and answers with the warning that is due, if any. A new
     /// RLT path (`Path_Wechsel`) copies and recounts the group list in any case. The dates are judged
     /// once in a run.
@@ -20,6 +25,8 @@ private:
     exchange::LocalCopy m_groups{groupListCopy, exchange::firstAttemptCopy};
     exchange::LocalCopy m_disciplines{disciplineListCopy, exchange::firstAttemptCopy};
     bool m_date_rlt_ko = false;
+    /// The group list as it was when its sizes were last counted.
+    std::optional<exchange::Stamp> m_counted;
 };
 
 } // namespace webpages

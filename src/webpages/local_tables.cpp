@@ -76,8 +76,13 @@ QString pagePath(int block)
 
 Status replacePage(int block, const QByteArray& bytes)
 {
-    return exchange::replaceFileVia(
-        pagePath(block), kindOf(block) == BlockKind::Groups ? groupPageDraft : knockoutPageDraft, bytes);
+    const QString& draft = kindOf(block) == BlockKind::Groups ? groupPageDraft : knockoutPageDraft;
+    if (Status replaced = exchange::replaceFileVia(pagePath(block), draft, bytes))
+        return replaced;
+    // The page folder may be a link to a web server's folder on another disk, to which no rename
+    // carries a file. There the page is composed beside itself, under a hidden name that is gone
+    // again once the page has taken its place.
+    return exchange::replaceFileVia(pagePath(block), pageFolder + "\\." + draft, bytes);
 }
 
 std::vector<GroupBlockEntry> readGroupBlock(int block)

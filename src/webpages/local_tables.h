@@ -32,8 +32,9 @@ QString blockFile(int block);
 QString pageName(int block);
 /// The page's path, within the working folder.
 QString pagePath(int block);
-/// Replaces the page whole. It is composed in the working folder, on the same disk as the page
-/// folder, whose list the web server hands to the phones: no page half written shows there.
+/// Replaces the page whole. It is composed in the working folder, so that the list of the page
+/// folder, which the web server hands to the phones, never shows a page half written; beside the
+/// page under a hidden name when the page folder lies on another disk.
 Status replacePage(int block, const QByteArray& bytes);
 
 /// A group as a block keeps it.

@@ -8,6 +8,7 @@
 #include "desktop/shell.h"
 #include "desktop/theme.h"
 #include "exchange/folders.h"
+#include "exchange/share_reading.h"
 #include "webpages/gruppe_ko_html.h"
 #include "webpages/mini_server.h"
 
@@ -250,6 +251,32 @@ void Haupt_Form::stopTimer()
 
 void Haupt_Form::tabellen_erzeugen()
 {
+    // The cycle goes on while a run waits for a share, but no second run starts beside it: the one
+    // that waits takes the blocks and paths as they are when its tables have come.
+    if (!m_timer1->isActive())
+        m_timer1->start(std::chrono::minutes(m_spin_value));
+    if (!m_runWaiting)
+        runWhenKnown();
+}
+
+void Haupt_Form::runWhenKnown()
+{
+    if (const QStringList waiting = m_run.tablesNotYetKnown(m_paths); !waiting.isEmpty()) {
+        if (!m_runWaiting)
+            m_runWaiting = new QObject(this);
+        exchange::whenKnown(m_runWaiting, waiting, [this, run = m_runWaiting] {
+            if (run == m_runWaiting)
+                runWhenKnown();
+        });
+        return;
+    }
+    if (m_runWaiting)
+        std::exchange(m_runWaiting, nullptr)->deleteLater();
+    writePages();
+}
+
+void Haupt_Form::writePages()
+{
     const RunOutcome outcome = m_run.tabellen_erzeugen(m_paths, {m_auto_refresh, m_button_link});
     for (int block = 1; block <= blockCount; ++block) {
         if (const PageOutcome page = outcome.pages[block - 1]; page != PageOutcome::Untouched)
@@ -274,6 +301,8 @@ void Haupt_Form::toggleCycle(bool running)
         return;
     }
     m_timer1->stop();
+    if (m_runWaiting)
+        std::exchange(m_runWaiting, nullptr)->deleteLater();
     showCycleRunning(false);
     m_shapeGruen->setColor(restingColor);
 }
@@ -308,7 +337,8 @@ void Haupt_Form::choosePath(bool rlt)
         return;
     }
     m_paths = changed;
-    load_auswahl(true);
+    m_pathChanged = true;
+    whenListsKnown([this] { load_auswahl(std::exchange(m_pathChanged, false)); });
 }
 
 void Haupt_Form::showPath(bool rlt)
@@ -331,7 +361,20 @@ void Haupt_Form::clearPaths()
 
 void Haupt_Form::openBlockDialog()
 {
-    if (!exchange::folderExists(m_paths.extern_path) && !exchange::folderExists(m_paths.extern_path_2)) {
+    // A second click while the lists are on their way opens no second dialog.
+    if (std::exchange(m_dialogWanted, true))
+        return;
+    whenListsKnown([this] {
+        m_dialogWanted = false;
+        showBlockDialog();
+    });
+}
+
+void Haupt_Form::showBlockDialog()
+{
+    using exchange::Known;
+    if (exchange::lookAtFolder(m_paths.extern_path) != Known::Present
+        && exchange::lookAtFolder(m_paths.extern_path_2) != Known::Present) {
         desktop::showMessage(desktop::badPathMessage(
             m_paths.extern_path, "Pfad existiert nicht !  Bitte Pfad Eingabe überprüfen !",
             desktop::sharingNote(exchange::localExchangeFolder, sharingNoteCreator)));
@@ -341,6 +384,31 @@ void Haupt_Form::openBlockDialog()
     Gruppe_Ko_Html dialog(*this);
     desktop::placeBeside(dialog, *this, desktop::usableScreen().width());
     dialog.exec();
+}
+
+void Haupt_Form::whenListsKnown(std::function<void()> then)
+{
+    m_afterLists.push_back(std::move(then));
+    if (!m_listsWaiting)
+        listsKnown();
+}
+
+void Haupt_Form::listsKnown()
+{
+    if (const QStringList waiting = m_lists.tablesNotYetKnown(m_paths, m_pathChanged); !waiting.isEmpty()) {
+        if (!m_listsWaiting)
+            m_listsWaiting = new QObject(this);
+        exchange::whenKnown(m_listsWaiting, waiting, [this, lists = m_listsWaiting] {
+            if (lists == m_listsWaiting)
+                listsKnown();
+        });
+        return;
+    }
+    if (m_listsWaiting)
+        std::exchange(m_listsWaiting, nullptr)->deleteLater();
+    // A box or the dialog below may take further clicks, which wait for the lists anew.
+    for (std::function<void()>& then : std::exchange(m_afterLists, {}))
+        then();
 }
 
 void Haupt_Form::openPage(int block)

@@ -28,7 +28,8 @@ public:
     void setSpinValue(int minutes) { m_spin_value = minutes; }
     /// Before the blocks are saved, so that no run reads them half written.
     void stopTimer();
-    /// One run of the cycle. Every run arms the timer for the next one.
+    /// One run of the cycle. Every run arms the timer for the next one. A run waits until the tables
+    /// that it reads have come from their shares; a run asked for meanwhile is that same run.
     void tabellen_erzeugen();
 
     const Paths& paths() const { return m_paths; }
@@ -41,12 +42,18 @@ private:
     QLayout* makePageButtons();
     QPushButton* makePageButton(int block);
 
+    void runWhenKnown();
+    void writePages();
     void toggleCycle(bool running);
     void showCycleRunning(bool running);
     void choosePath(bool rlt);
     void showPath(bool rlt);
     void clearPaths();
     void openBlockDialog();
+    void showBlockDialog();
+    /// Calls `then` once the lists, and what their copies and the block dialog read, have come.
+    void whenListsKnown(std::function<void()> then);
+    void listsKnown();
     void openPage(int block);
     void toggleAutoRefresh();
     void load_auswahl(bool Path_Wechsel);
@@ -57,6 +64,14 @@ private:
     ReloadControl m_button_link = ReloadControl::Button;
     PageRun m_run;
     ListCopies m_lists;
+    /// Stands for the run that waits for its tables; none while no run waits.
+    QObject* m_runWaiting = nullptr;
+    /// Stands for the clicks that wait for the lists, done in their order once they have come.
+    QObject* m_listsWaiting = nullptr;
+    std::vector<std::function<void()>> m_afterLists;
+    bool m_dialogWanted = false;
+    /// A path was chosen whose lists are not yet copied.
+    bool m_pathChanged = false;
 
     QPushButton* m_check1 = nullptr;
     desktop::Lamp* m_shapeGruen = nullptr;

@@ -5,6 +5,10 @@
 // program's draw table can be read and holds records. Until then the phones keep what they had. A page is
 // replaced whole, so the web server hands out the old page or the new one, never a part; one that cannot be
 // replaced, perhaps because the web server holds it, keeps its content and does not count as written.
+//
+// The exchange tables come over the WLAN, where one of them may take seconds. A run therefore first
+// asks for every table it reads (tablesNotYetKnown) and is composed only once all of them have come,
+// so that each page is made from one complete set and never from a table that merely came late.
 
 #include "exchange/base_places.h"
 #include "exchange/local_copy.h"
@@ -38,19 +42,26 @@ struct RunOutcome {
 
 class PageRun {
 public:
+    PageRun();
+
+    /// The exchange tables and folders that a run with these paths reads and that have not come from
+    /// their shares yet; asks for each of them. A run is made once none is left.
+    QStringList tablesNotYetKnown(const Paths& paths) const;
+
     RunOutcome tabellen_erzeugen(const Paths& paths, const RunOptions& options);
 
 private:
     struct GroupPage {
         std::vector<GroupSection> sections;
         bool showsEarlier = false; ///< some group's table could not be read just now
+        bool complete = true;      ///< no group's table is on its way still
     };
 
     GroupPage groupPage(int block, const QString& folder, const std::vector<exchange::BasePlace>& basePlaces);
     void writeGroupPages(const QString& folder, const RunOptions& options, RunOutcome& outcome);
     void ko_feld_erzeugen(const QString& folder, const RunOptions& options, RunOutcome& outcome);
 
-    exchange::LocalCopy m_basePlaces{basePlacesCopy};
+    exchange::LocalCopy m_basePlaces;
     /// What each group's table, by its path, gave at its last good read: a table that the office
     /// holds, or that is half written, leaves its group on the page as it was.
     std::map<QString, GroupResult> m_lastGood;

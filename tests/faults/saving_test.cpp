@@ -83,7 +83,8 @@ Save saveOf(const QString& name, const Sandbox& sandbox)
                         return Failure{Failure::Kind::Other, "pages", "not all written"};
                     return Success();
                 },
-                [] {}, false, [](const QString& path) { return path.endsWith(".html"); }};
+                // A page that cannot be composed in the working folder is tried beside itself.
+                [] {}, false, [](const QString& path) { return path.endsWith(".html"); }, true};
     }
     qFatal("no save %s", qPrintable(name));
 }

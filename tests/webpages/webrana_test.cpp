@@ -2,6 +2,7 @@
 #include "desktop/column_list.h"
 #include "desktop/lamp.h"
 #include "exchange/paths.h"
+#include "exchange/retry.h"
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -11,8 +12,10 @@
 #include "webpages/page_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTabWidget>
 
 using namespace webpages;
@@ -296,6 +299,104 @@ private slots:
             QCOMPARE(pageBytes(block), pages[block - 7]);
         QCOMPARE(webrana.caption(7), red);
         QCOMPARE(webrana.caption(9), red);
+    }
+
+    /// The KO program rewrites its draw table one discipline after another. A discipline that has
+    /// fewer records than its field for a moment keeps its page; one that its list no longer offers,
+    /// or has not drawn, empties its page as before.
+    void aDisciplineCutShortKeepsItsPage()
+    {
+        Webrana webrana;
+        putTable(webrana.sandbox.exchangeFile("_Ext_ko_Disz.dbf"),
+                 makeTable("Disz C3, Bemerkung C25, Feld N2, akt L1",
+                           {"HA|Herren A|16|T", "HB|Herren B|16|T", "DA|Damen A|32|T", "XX|Alt|16|F",
+                            "ND|Neu|0|T"}));
+        const QString drawTable = webrana.sandbox.exchangeFile("_Ext_Zeit.dbf");
+        const auto putDraw = [&drawTable](const QStringList& records) {
+            putTable(drawTable, makeTable(drawLayout, records));
+        };
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true) + drawRecords("DA", 32)
+                + drawRecords("XX", 16) + drawRecords("ND", 16));
+        QVERIFY(saveBlocks({}, {{{{"Herren A", "HA", 16}},
+                                 {{"Herren B", "HB", 16}},
+                                 {{"Damen A", "DA", 32}, {"Herren A", "HA", 16}},
+                                 {{"Alt", "XX", 16}},
+                                 {{"Neu", "ND", 0}}}}));
+        click(*webrana.window, "Check1");
+        QList<QByteArray> pages;
+        for (int block = 7; block <= 11; ++block) {
+            pages << pageBytes(block);
+            QCOMPARE(webrana.caption(block), red);
+        }
+        for (const auto& [block, title] :
+             {std::pair{8, "Herren B"}, {9, "Damen A"}, {10, "Alt"}, {11, "Neu"}})
+            QVERIFY(webrana.page(block).contains(title));
+
+        // Four records of the second discipline, and nothing after them.
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true).first(4));
+        putFile(pageFile(7), "older");
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(7), pages[0]);
+        QCOMPARE(pageBytes(8), pages[1]);
+        QCOMPARE(pageBytes(9), pages[2]);
+        QCOMPARE(pageBytes(10), QByteArray());
+        QCOMPARE(pageBytes(11), QByteArray());
+        const QList<QColor> cut{red, black, black, black, black};
+        for (int block = 7; block <= 11; ++block)
+            QCOMPARE(webrana.caption(block), cut[block - 7]);
+        QCOMPARE(webrana.lamp("Shape_gruen"), QColor(255, 255, 0));
+
+        putDraw(drawRecords("HA", 16) + drawRecords("HB", 16, true) + drawRecords("DA", 32));
+        putFile(pageFile(8), "older");
+        fire(*webrana.window, "Timer1");
+        QCOMPARE(pageBytes(8), pages[1]);
+        QCOMPARE(pageBytes(9), pages[2]);
+        for (int block = 7; block <= 9; ++block)
+            QCOMPARE(webrana.caption(block), red);
+    }
+
+    /// The page folder may be a link to a web server's folder on another disk.
+    void thePagesReachAPageFolderOnAnotherDisk()
+    {
+        Webrana webrana;
+        QTemporaryDir elsewhere("/dev/shm/webrana-XXXXXX");
+        if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()).rootPath() == QStorageInfo(".").rootPath())
+            QSKIP("No other file system to put the page folder on");
+        QVERIFY(QDir(pageFolder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), pageFolder));
+        QVERIFY(saveBlocks({{{{"Ext_A1", 4}}}}, {{{{"Herren A", "HA", 16}}}}));
+
+        QCOMPARE(prepareLocalFiles(), QStringList());
+        QStringList pages;
+        for (int block = 1; block <= blockCount; ++block) {
+            pages << pageName(block);
+            QCOMPARE(pageBytes(block), placeholderPage());
+        }
+        click(*webrana.window, "Check1");
+        QVERIFY(webrana.page(1).contains("Gruppe:&nbsp;&nbsp;A1</B>"));
+        QVERIFY(webrana.page(7).contains("Herren A"));
+        QCOMPARE(webrana.caption(1), red);
+        QCOMPARE(webrana.caption(7), red);
+        pages.sort();
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), pages);
+    }
+
+    /// The run holds the one thread: a copy of the base places that the disk refuses is written once
+    /// more at once, and else at the next run, but never after a pause.
+    void aRefusedCopyOfTheBasePlacesHoldsUpNoRun()
+    {
+        Webrana webrana;
+        QVERIFY(saveBlocks({{{{"Ext_H1", 2}}}}, {}));
+        QVERIFY(QDir().mkdir(basePlacesCopy));
+        QList<std::chrono::milliseconds> pauses;
+        const exchange::PauseOverride noted([&pauses](std::chrono::milliseconds wait) { pauses << wait; });
+        click(*webrana.window, "Check1");
+        QCOMPARE(pauses, QList<std::chrono::milliseconds>());
+        // Until the copy can be written, the final pair plays for its own places.
+        QVERIFY(webrana.page(1).contains("<B>&nbsp; 1.</B>"));
+        QVERIFY(QDir().rmdir(basePlacesCopy));
+        fire(*webrana.window, "Timer1");
+        QVERIFY(webrana.page(1).contains("<B>&nbsp; 9.</B>"));
     }
 
     void aPageThatCannotBeReplacedKeepsItsContent()
