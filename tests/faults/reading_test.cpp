@@ -392,9 +392,8 @@ std::unique_ptr<Subject> subjectOf(Kind kind)
 
 /// Each subject as the office feeds it, and what its lamp or panel says under each fault.
 /// Being mended: each leaves this list as its windows learn to wait for a slow share.
-const QSet<Kind> waitsNotYetForASlowShare = {Kind::Group,  Kind::Bracket,   Kind::Occupation,
-                                             Kind::Final,  Kind::Standings, Kind::Games,
-                                             Kind::Podiva, Kind::GroupPage, Kind::KnockoutPage};
+const QSet<Kind> waitsNotYetForASlowShare = {Kind::Group,     Kind::Bracket, Kind::Occupation, Kind::Final,
+                                             Kind::Standings, Kind::Games,   Kind::Podiva};
 
 struct Row {
     const char* name;
