@@ -137,7 +137,7 @@ void Build::tab_anzeigen(int row, const Row& groups)
         QPointer window = m_hall.displays.open<standings::Form_Tabelle>(m_hall, groups.big);
         this->name(*window, "FORM__RLT_");
         if (!window->openGroup(name, groups.kurz ? GroupVersion::Short : GroupVersion::Full)) {
-            // The window stays, empty and out of the row, until the next build.
+            // Out of the row until the next build; it fills at its first poll that finds the table.
             window->place(window->position() + QPoint(m_fZaehler, 2 * m_fZaehler));
             m_fZaehler += 10;
             desktop::showMessage(window->missingFileMessage(QMessageBox::Critical, 2700ms));

@@ -6,6 +6,7 @@
 #include "display/board_controls.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
+#include "exchange/share_reading.h"
 
 #include <QContextMenuEvent>
 #include <QToolTip>
@@ -78,7 +79,16 @@ void KoFeld::feld_anzeigen()
 {
     m_quarterFinalReached = false;
     const QString path = exchange::inFolder(m_extern_path, exchange::drawTableFile);
-    if (!exchange::fileExists(path)) {
+    const auto waitForTheShare = [this, &path] {
+        // Not yet known is no loss: the picture stays, without message or lamp, until the table
+        // has come; the knockout refresh meanwhile counts this redraw as failed.
+        m_redrawFailed = true;
+        exchange::whenKnown(this, {path}, [this] { feld_anzeigen(); });
+    };
+    const exchange::Known known = exchange::lookAt(path);
+    if (known == exchange::Known::Pending)
+        return waitForTheShare();
+    if (known == exchange::Known::Missing) {
         m_redrawFailed = true;
         const bool tell = m_zeit_fehlt == 0;
         m_zeit_fehlt = (m_zeit_fehlt + 1) % redrawsPerMessage;
@@ -90,6 +100,8 @@ void KoFeld::feld_anzeigen()
 
     const Result<exchange::Draw> draw = exchange::readTableWithRetry(path).then(
         [this](const dbase::Table& table) { return exchange::parseDiscipline(table, m_discipline.code); });
+    if (!draw && draw.failure().kind == Failure::Kind::Pending)
+        return waitForTheShare();
     m_redrawFailed = !draw;
     if (!draw)
         return; // the window keeps its last good picture until the next tick

@@ -3,6 +3,7 @@
 #include "desktop/controls.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
+#include "exchange/share_reading.h"
 
 namespace brackets {
 namespace {
@@ -63,21 +64,45 @@ TischBelegung::TischBelegung(display::Hall& hall, int columns)
     setFullSize({widths[m_columns - 1], heightBeforeTheData});
 
     // Without its tables the window stays empty and polls on: the KO program is often started
-    // after the display, and the window fills itself at the first poll that finds them.
+    // after the display, and the window fills itself at the first poll that finds them. A share
+    // that has not yet answered has the window poll as soon as it has.
     m_timer->start(pollPeriod);
-    const QString list = exchange::inFolder(m_ext_path, exchange::tableOccupationFile);
+    const QString list = listPath();
+    if (exchange::lookAt(list) == exchange::Known::Pending) {
+        waitForTheShare();
+        return;
+    }
     if (m_columns == 1 && !exchange::fileExists(list))
         return;
     if (readConfiguration() && m_columns > 1)
         fitHeight();
     if (!exchange::fileExists(list))
         return;
-    std::ignore = m_copy.update(list, exchange::readableBy(exchange::parseTableOccupation));
+    const exchange::Poll copied = m_copy.update(list, exchange::readableBy(exchange::parseTableOccupation));
     m_copy.forget(); // the first poll copies again
+    if (copied == exchange::Poll::Pending || m_configPending)
+        waitForTheShare();
+    if (copied == exchange::Poll::Pending)
+        return;
     if (const auto rows = readLocalCopy()) {
         take(*rows);
         showRows(m_shown);
     }
+}
+
+QString TischBelegung::configurationPath() const
+{
+    return exchange::inFolder(m_ext_path, exchange::tableConfigFile);
+}
+
+QString TischBelegung::listPath() const
+{
+    return exchange::inFolder(m_ext_path, exchange::tableOccupationFile);
+}
+
+void TischBelegung::waitForTheShare()
+{
+    exchange::whenKnown(this, {configurationPath(), listPath()}, [this] { config_grid(); });
 }
 
 void TischBelegung::take(const std::vector<exchange::TableOccupation>& rows)
@@ -96,7 +121,7 @@ int TischBelegung::rowHeight() const
 
 bool TischBelegung::readConfiguration()
 {
-    const QString file = exchange::inFolder(m_ext_path, exchange::tableConfigFile);
+    const QString file = configurationPath();
     const exchange::Poll outcome = m_time_cfg.poll(file, [&] {
         const Result<exchange::TableConfig> config =
             exchange::readTableWithRetry(file).then(exchange::parseTableConfig);
@@ -106,6 +131,7 @@ bool TischBelegung::readConfiguration()
         }
         return bool(config);
     });
+    m_configPending = outcome == exchange::Poll::Pending;
     return outcome == exchange::Poll::Updated;
 }
 
@@ -118,8 +144,10 @@ void TischBelegung::config_grid()
 {
     m_timer->stop();
     bool changed = readConfiguration();
-    const exchange::Poll copied = m_copy.update(exchange::inFolder(m_ext_path, exchange::tableOccupationFile),
-                                                exchange::readableBy(exchange::parseTableOccupation));
+    const exchange::Poll copied =
+        m_copy.update(listPath(), exchange::readableBy(exchange::parseTableOccupation));
+    if (copied == exchange::Poll::Pending || m_configPending)
+        waitForTheShare();
     if (copied == exchange::Poll::Updated) {
         if (const auto rows = readLocalCopy()) {
             take(*rows);

@@ -40,6 +40,10 @@ private:
     void take(const std::vector<exchange::TableOccupation>& rows);
     void showRows(const std::vector<exchange::TableOccupation>& rows);
     void fitHeight();
+    QString configurationPath() const;
+    QString listPath() const;
+    /// Polls again as soon as the share has answered what it has not yet.
+    void waitForTheShare();
 
     display::Hall& m_hall;
     const int m_columns;
@@ -50,6 +54,8 @@ private:
     /// Whether a list has been shown yet.
     bool m_filled = false;
     exchange::ChangeWatch m_time_cfg;
+    /// The configuration's last poll found it not yet come from its share.
+    bool m_configPending = false;
     exchange::LocalCopy m_copy;
     std::vector<exchange::TableOccupation> m_shown;
     QTimer* m_timer;

@@ -3,6 +3,7 @@
 #include "desktop/lamp.h"
 #include "display/board_controls.h"
 #include "exchange/paths.h"
+#include "exchange/share_reading.h"
 #include "finals/bracket_geometry.h"
 #include "finals/choice_picture.h"
 #include "finals/option_group.h"
@@ -167,32 +168,56 @@ void Form_KO_Feld_Spez::top_refresh()
 {
     // A long wait on the network must not stack ticks.
     m_timer->stop();
-    const exchange::Poll outcome = m_ftime.poll(tablePath(), [this] { return draw() == Drawing::Drawn; });
+    bool drawingPending = false;
+    exchange::Poll outcome = m_ftime.poll(tablePath(), [&] {
+        const Drawing drawing = draw();
+        drawingPending = drawing == Drawing::Pending;
+        return drawing == Drawing::Drawn;
+    });
+    if (drawingPending)
+        outcome = exchange::Poll::Pending;
     if (outcome == exchange::Poll::Missing)
         flash(theme::lampRed, 2000ms);
     else if (outcome == exchange::Poll::Updated)
         flash(theme::lampGreen, 1500ms);
+    // Not yet known is no loss: no lamp, the picture stays, and the poll runs again as soon as the
+    // share has answered.
+    const auto pollWhenKnown = [this](const QString& path) {
+        exchange::whenKnown(this, {path}, [this] { top_refresh(); });
+    };
+    if (outcome == exchange::Poll::Pending)
+        pollWhenKnown(tablePath());
 
     // The places name the players from the copy of their table, which follows its own changes.
     if (m_round.frame.placeList && outcome != exchange::Poll::Missing) {
         const QString players = exchange::inFolder(m_extern_path, exchange::top24aPlayersFile);
-        if (m_players.update(players) == exchange::Poll::Updated)
+        const exchange::Poll copied = m_players.update(players);
+        if (copied == exchange::Poll::Updated)
             draw();
+        else if (copied == exchange::Poll::Pending)
+            pollWhenKnown(players);
     }
     m_timer->start(m_refresh_interval);
 }
 
 Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
 {
-    if (!exchange::fileExists(tablePath())) {
+    switch (exchange::lookAt(tablePath())) {
+    case exchange::Known::Missing:
         if (m_round.frame.blanksResultsFirst) {
             m_picture.results.clear();
             showPicture();
         }
         return Drawing::Missing;
+    case exchange::Known::Pending:
+        return waitToDraw();
+    case exchange::Known::Present:
+        break;
     }
     // A failed read changes nothing: the next poll tries again.
     const auto records = exchange::readTableWithRetry(tablePath()).then(exchange::parseSlotTable);
+    if (!records && records.failure().kind == Failure::Kind::Pending)
+        return waitToDraw();
     if (!records)
         return Drawing::Failed;
 
@@ -206,6 +231,14 @@ Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::draw()
     }
     showPicture();
     return Drawing::Drawn;
+}
+
+/// A draw that the share has not yet answered keeps the picture and comes as soon as it has. A poll
+/// that waits replaces this wait by its own.
+Form_KO_Feld_Spez::Drawing Form_KO_Feld_Spez::waitToDraw()
+{
+    exchange::whenKnown(this, {tablePath()}, [this] { draw(); });
+    return Drawing::Pending;
 }
 
 void Form_KO_Feld_Spez::showPicture()

@@ -14,7 +14,8 @@ namespace finals {
 class OptionGroup;
 
 /// A final round of the RLT program, drawn slot by slot from its table. It polls the table and
-/// flashes its lamp: green after a redraw, red while the table is missing.
+/// flashes its lamp: green after a redraw, red while the table is missing; while the share has not
+/// yet answered, neither, and it draws as soon as the answer is there.
 ///
 /// An opener constructs it, places it, selects the section (setOption_M_W(), setOption_ob_un(),
 /// setDiscipline() and feld_anzeigen()) and sets its poll period with setRefreshPeriod().
@@ -51,12 +52,13 @@ public:
     const PlaceList& places() const { return m_places; }
 
 private:
-    enum class Drawing { Missing, Failed, Drawn };
+    enum class Drawing { Missing, Pending, Failed, Drawn };
 
     void addControls();
     void addSwitches(int left);
     void top_refresh();
     Drawing draw();
+    Drawing waitToDraw();
     void showPicture();
     BoardExtras extras() const;
     void addHeader(BoardExtras& extras) const;

@@ -3,6 +3,7 @@
 #include "desktop/lamp.h"
 #include "display/board_controls.h"
 #include "display/local_tables.h"
+#include "exchange/share_reading.h"
 #include "standings/group_board.h"
 #include "standings/sorted_table.h"
 
@@ -100,11 +101,14 @@ void Form_Tabelle::addControls()
 bool Form_Tabelle::openGroup(const QString& group, GroupVersion version)
 {
     setGroup(group);
-    if (!exchange::fileExists(groupFile()))
-        return false;
     m_kurz_version = version;
-    poll();
+    // The RLT program may be rewriting the file just now, or the share may be slow to answer: the
+    // window polls in any case and fills, in the version asked for, at the first poll that finds
+    // the file.
     m_timer->start(m_spin_value);
+    if (exchange::lookAt(groupFile()) == exchange::Known::Missing)
+        return false;
+    poll();
     return true;
 }
 
@@ -169,14 +173,22 @@ void Form_Tabelle::gruppe_refresh()
 
 Poll Form_Tabelle::poll()
 {
-    return m_ftime_gruppe.poll(groupFile(), [this] { return auswertung(); });
+    m_readPending = false;
+    Poll outcome = m_ftime_gruppe.poll(groupFile(), [this] { return auswertung(); });
+    if (outcome == Poll::Failed && m_readPending)
+        outcome = Poll::Pending;
+    if (outcome == Poll::Pending)
+        exchange::whenKnown(this, {groupFile()}, [this] { gruppe_refresh(); });
+    return outcome;
 }
 
 bool Form_Tabelle::auswertung()
 {
     const auto matches = exchange::readTableWithRetry(groupFile()).then(exchange::parseGroupMatches);
-    if (!matches)
+    if (!matches) {
+        m_readPending = matches.failure().kind == Failure::Kind::Pending;
         return false;
+    }
 
     const Standings standings = standings::auswertung(*matches);
     m_rows = rowsShown(int(standings.size()));

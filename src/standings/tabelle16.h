@@ -17,15 +17,18 @@ namespace standings {
 enum class GroupVersion { Full, Short };
 
 /// The live table of one round-robin group. It polls the group's file and flashes a lamp: green
-/// after a redraw, yellow after a failed read, red while the file is missing.
+/// after a redraw, yellow after a failed read, red while the file is missing. While the share has
+/// not yet answered, it keeps its picture, lights no lamp and polls again as soon as the answer is
+/// there.
 class Form_Tabelle : public display::DisplayWindow {
     Q_OBJECT
 
 public:
     Form_Tabelle(display::Hall& hall, display::GroupSize big);
 
-    /// Shows a group, which gives the window its size, and starts to poll it. When the group's file
-    /// is missing this answers false and the window only bears its name.
+    /// Shows a group, which gives the window its size, and starts to poll it in any case. Answers
+    /// false when the group's file is known to be missing. While it is missing, or not yet known,
+    /// the window only bears its name, and it fills at the first poll that finds the file.
     [[nodiscard]] bool openGroup(const QString& group, GroupVersion version);
     const QString& group() const { return m_group; }
 
@@ -43,6 +46,7 @@ private:
     QString groupFile() const;
 
     void gruppe_refresh();
+    /// A poll whose file has not come yet has the window poll again when it has.
     exchange::Poll poll();
     bool auswertung();
     void felder_leeren();
@@ -61,6 +65,8 @@ private:
     int m_platz_1_16_endrunde = 0;
     int m_rows;
     exchange::ChangeWatch m_ftime_gruppe;
+    /// The last evaluation found the file not yet come from its share.
+    bool m_readPending = false;
 
     QTimer* m_timer;
     QTimer* m_lampTimer;

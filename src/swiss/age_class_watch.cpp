@@ -5,16 +5,24 @@
 
 namespace swiss {
 
+QString AgeClassWatch::listPath(const QString& folder) const
+{
+    return exchange::inFolder(folder, exchange::ageClassListFile);
+}
+
 bool AgeClassWatch::poll(const QString& folder)
 {
-    const QString list = exchange::inFolder(folder, exchange::ageClassListFile);
-    const exchange::Poll poll = m_ftime_ausw.poll(list, [this, &list] {
+    const QString list = listPath(folder);
+    bool readPending = false;
+    const exchange::Poll poll = m_ftime_ausw.poll(list, [this, &list, &readPending] {
         const auto entries = exchange::readTable(list).then(exchange::parseAgeClassList);
+        readPending = !entries && entries.failure().kind == Failure::Kind::Pending;
         const auto entry = entries ? exchange::uniqueAgeClass(*entries, m_ageClass) : std::nullopt;
         if (entry)
             m_entry = *entry;
         return entry.has_value();
     });
+    m_pending = poll == exchange::Poll::Pending || readPending;
     return poll == exchange::Poll::Updated || poll == exchange::Poll::Unchanged;
 }
 

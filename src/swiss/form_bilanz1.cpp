@@ -1,6 +1,7 @@
 #include "swiss/form_bilanz1.h"
 
 #include "desktop/controls.h"
+#include "exchange/share_reading.h"
 #include "swiss/scratch_tables.h"
 #include "swiss/window_number.h"
 
@@ -20,11 +21,7 @@ Form_Bilanz::Form_Bilanz(display::Hall& hall, const QString& altersklasse, Stand
       m_altersklasse(altersklasse.trimmed()),
       m_vert_horz(vert_horz),
       m_ageClassList(m_altersklasse),
-      m_timer(desktop::makeTimer(this, "Timer1", [this] {
-          m_timer->stop();
-          if (bilanz_refresh(windowNumberOf(objectName())) == Outcome::Polling)
-              armTimer();
-      }))
+      m_timer(desktop::makeTimer(this, "Timer1", [this] { refresh(); }))
 {
     setWindowTitle(exchange::swissFileForm(m_altersklasse));
     setFullSize(standingsSize(m_vert_horz, 0));
@@ -39,6 +36,20 @@ bool Form_Bilanz::open(int windowNumber)
     return true;
 }
 
+void Form_Bilanz::refresh()
+{
+    m_timer->stop();
+    if (bilanz_refresh(windowNumberOf(objectName())) == Outcome::Polling)
+        armTimer();
+}
+
+/// Not yet known is no loss: the picture stays, and the refresh runs as soon as the share has
+/// answered, not only at the next tick.
+void Form_Bilanz::refreshWhenKnown(const QString& path)
+{
+    exchange::whenKnown(this, {path}, [this] { refresh(); });
+}
+
 void Form_Bilanz::setRefreshPeriod(std::chrono::seconds period)
 {
     m_timer->start(period);
@@ -46,15 +57,22 @@ void Form_Bilanz::setRefreshPeriod(std::chrono::seconds period)
 
 Form_Bilanz::Outcome Form_Bilanz::bilanz_refresh(int windowNumber)
 {
-    if (!m_ageClassList.poll(m_extern_path))
+    if (!m_ageClassList.poll(m_extern_path)) {
+        if (m_ageClassList.pending())
+            refreshWhenKnown(m_ageClassList.listPath(m_extern_path));
         return Outcome::Polling;
+    }
 
     const QSize size = standingsSize(m_vert_horz, m_ageClassList.participants());
     bool changed = size != maximumSize();
     setFullSize(size);
 
     const QString participants = exchange::participantTablePath(m_extern_path, m_altersklasse);
-    switch (m_file_time.poll(participants, [&] { return recompute(windowNumber); })) {
+    m_readPending = false;
+    exchange::Poll outcome = m_file_time.poll(participants, [&] { return recompute(windowNumber); });
+    if (outcome == Poll::Failed && m_readPending)
+        outcome = Poll::Pending;
+    switch (outcome) {
     case Poll::Missing:
         if (m_ageClassList.participants() == 0) {
             close();
@@ -68,9 +86,11 @@ Form_Bilanz::Outcome Form_Bilanz::bilanz_refresh(int windowNumber)
     case Poll::Updated:
         changed = true;
         break;
+    case Poll::Pending:
+        refreshWhenKnown(participants);
+        break;
     case Poll::Unchanged:
     case Poll::Failed:
-    case Poll::Pending:
         break;
     }
     if (changed)
@@ -82,8 +102,10 @@ bool Form_Bilanz::recompute(int windowNumber)
 {
     const Result<dbase::Table> table =
         exchange::readTable(exchange::participantTablePath(m_extern_path, m_altersklasse));
-    if (!table)
+    if (!table) {
+        m_readPending = table.failure().kind == Failure::Kind::Pending;
         return false;
+    }
     Result<std::vector<exchange::SwissParticipant>> participants = exchange::parseParticipants(*table);
     if (!participants)
         return false;

@@ -8,7 +8,8 @@ namespace swiss {
 
 /// The standings of one age class of the Swiss system. Every 6 s, staggered by its number, it looks
 /// at the age-class list and at the class's participant table, and works the standings out afresh
-/// when that table has changed. A failed read keeps the last good picture.
+/// when that table has changed. A failed read keeps the last good picture; so does a share that has
+/// not yet answered, and the window refreshes as soon as it has.
 ///
 /// Its opener constructs it, calls open() with the number that it then puts at the end of the
 /// window's name, "FORM__CH_TURNIER_" and the number, and places it. The window times itself.
@@ -30,6 +31,8 @@ public:
 private:
     enum class Outcome { Polling, Closed };
 
+    void refresh();
+    void refreshWhenKnown(const QString& path);
     Outcome bilanz_refresh(int windowNumber);
     bool recompute(int windowNumber);
     void armTimer();
@@ -39,6 +42,8 @@ private:
     const StandingsGrids m_vert_horz;
     AgeClassWatch m_ageClassList;
     exchange::ChangeWatch m_file_time;
+    /// The last recomputation found the participant table not yet come from its share.
+    bool m_readPending = false;
     Standings m_standings;
 
     QTimer* m_timer;

@@ -1,6 +1,7 @@
 #include "swiss/form_ch_spiele2.h"
 
 #include "desktop/controls.h"
+#include "exchange/share_reading.h"
 #include "swiss/window_number.h"
 
 namespace swiss {
@@ -34,9 +35,18 @@ void Form_Spiele::setRefreshPeriod(std::chrono::seconds period)
 void Form_Spiele::grid_fuellen(int windowNumber)
 {
     m_timer->stop();
-    const auto armTimer = [this] { m_timer->start(m_spinvalue + staggerOf(objectName())); };
-    if (!m_ageClassList.poll(m_extern_path))
+    m_waiting.clear();
+    const auto armTimer = [this] {
+        // Not yet known is no loss: the grids stay, and fill as soon as the share has answered.
+        if (!m_waiting.isEmpty())
+            exchange::whenKnown(this, m_waiting, [this] { grid_fuellen(windowNumberOf(objectName())); });
+        m_timer->start(m_spinvalue + staggerOf(objectName()));
+    };
+    if (!m_ageClassList.poll(m_extern_path)) {
+        if (m_ageClassList.pending())
+            m_waiting << m_ageClassList.listPath(m_extern_path);
         return armTimer();
+    }
     const int round = m_ageClassList.currentRound();
 
     int rows = 0;
@@ -61,10 +71,13 @@ void Form_Spiele::grid_fuellen(int windowNumber)
 
 bool Form_Spiele::readRound(int round, GamesGrid grid, int windowNumber)
 {
-    const Result<dbase::Table> table =
-        exchange::readTable(exchange::roundTablePath(m_extern_path, m_altersklasse, round));
-    if (!table)
+    const QString path = exchange::roundTablePath(m_extern_path, m_altersklasse, round);
+    const Result<dbase::Table> table = exchange::readTable(path);
+    if (!table) {
+        if (table.failure().kind == Failure::Kind::Pending)
+            m_waiting << path;
         return false;
+    }
     Result<std::vector<exchange::SwissGame>> games = exchange::parseRoundTable(*table);
     if (!games)
         return false;

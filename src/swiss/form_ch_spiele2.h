@@ -14,7 +14,8 @@ enum class Byes { Hidden = 0, Shown = 1 };
 /// The games of one age class of the Swiss system: the current round and the one before it. It
 /// reads both round tables on every tick of its refresh period, staggered by its number; the
 /// age-class list, which tells the round, only when that has changed. A round table that is missing
-/// or cannot be read leaves its grid as it was.
+/// or cannot be read leaves its grid as it was; one that has not yet come from its share too, and
+/// the window fills again as soon as it has.
 ///
 /// Its opener constructs it, calls open() with the number that it then puts at the end of the
 /// window's name, "FORM__CH_TURNIER_" and the number, and places it. The window times itself.
@@ -50,6 +51,8 @@ private:
     // The number of games of each grid's last good read; they size the window.
     int m_anz_alt = 0;
     int m_anz_neu = 0;
+    /// The tables that the fill under way found not yet come from their share.
+    QStringList m_waiting;
 
     QTimer* m_timer;
 };

@@ -204,6 +204,14 @@ private slots:
         QCOMPARE(boxes.takeTexts().value(0).section('|', 0, 0), "Datei fehlt !");
         QVERIFY(!plan.rows[0].scrolls);
 
+        // The RLT program had group 03 away for a moment only: its window fills, where it stands,
+        // at its first poll.
+        putTable(sandbox.exchangeFile("Ext_03.dbf"), groupTable("AB 3:1"));
+        QCOMPARE(period(*all[1], "Timer1"), 8000);
+        fire(*all[1], "Timer1");
+        QCOMPARE(all[1]->board().text("Lbl_Name_1"), "Name A");
+        QCOMPARE(all[1]->position(), centre);
+
         // The cascade runs over the whole build.
         Arrangement missing;
         for (const int row : {0, 3, 5})

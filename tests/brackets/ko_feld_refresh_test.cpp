@@ -5,6 +5,7 @@
 #include "support/draws.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 
 #include <QFile>
 
@@ -69,6 +70,33 @@ DrawBuilder named(const QString& code, int records, const QString& first)
     draw[1].spi = first;
     return draw;
 }
+
+/// A bracket of the KO program's share, redrawn by the control window's refresh.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override { f.put(named("E_A", 16, nameIn(edition))); }
+    void open() override
+    {
+        window = KoFeld::open(f.hall, {"E_A", "Herren A", 16, true}, BracketFont::Small);
+        window->setObjectName("FORM__KO_1");
+        window->place({0, 0});
+        window->feld_anzeigen();
+    }
+    void tick() override { f.refresh.ko_feld_refresh(); }
+    QString lamp() const override
+    {
+        const QColor colour = child<desktop::Lamp>(*window, "Shape_LED").color();
+        return colour == desktop::theme::lampRed       ? "red"
+               : colour == desktop::theme::lampRedrawn ? "green"
+                                                       : "";
+    }
+    QString picture() const override { return window->board().text("F1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "Ada" : "Bea"; }
+
+    Fixture f;
+    QPointer<KoFeld> window;
+};
 
 } // namespace
 
@@ -175,6 +203,16 @@ private slots:
         f.put(named("E_A", 64, "Ada"));
         f.tick();
         QCOMPARE(f.hall.displays.all<KoFeld>().first()->ausschn(), 32);
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "red");
+        QCOMPARE(subject.f.boxes.takeTexts(), QStringList());
     }
 };
 

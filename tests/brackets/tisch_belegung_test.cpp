@@ -4,6 +4,7 @@
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 #include "support/tables.h"
 
 #include <QLineEdit>
@@ -55,6 +56,29 @@ QString gridsOf(const TischBelegung& window, int columns)
     }
     return grids.join(' ');
 }
+
+/// The table occupation of the KO program's share; it has no lamp.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override
+    {
+        f.configure(1, false);
+        f.occupy(1, edition == 1 ? "A" : "C");
+    }
+    void open() override
+    {
+        window = &f.open(1);
+        window->place({0, 0});
+    }
+    void tick() override { fire(*window, "Timer1"); }
+    QString lamp() const override { return {}; }
+    QString picture() const override { return window->board().text("Grid1_1_Text1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "A1" : "C1"; }
+
+    Fixture f;
+    QPointer<TischBelegung> window;
+};
 
 } // namespace
 
@@ -225,6 +249,15 @@ private slots:
         const Form_Spiele empty;
         QCOMPARE(child<QTableView>(empty, "Grid1").model()->rowCount(), 0);
         QVERIFY(child<QLineEdit>(empty, "Text1").text().startsWith("01.dbf"));
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "");
     }
 };
 

@@ -7,8 +7,7 @@ using namespace faults;
 namespace {
 
 /// Being mended: each leaves this list as its windows learn to wait for a slow share.
-const QSet<Kind> waitsNotYetForASlowShare = {Kind::Group,     Kind::Bracket, Kind::Occupation, Kind::Final,
-                                             Kind::Standings, Kind::Games,   Kind::Podiva};
+const QSet<Kind> waitsNotYetForASlowShare = {Kind::Podiva};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "support/boards.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 #include "support/tables.h"
 
 using namespace finals;
@@ -90,6 +91,37 @@ QStringList everySlotFilled(FinalKind kind)
     }
     return records;
 }
+
+/// A final round of the RLT program's share.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override
+    {
+        f.put(FinalKind::Top24B, {"D_1=H; FD1=R1; Lfd_Nr=1; Spi=" + nameIn(edition)});
+    }
+    void open() override
+    {
+        window = &f.open(FinalKind::Top24B);
+        window->setRefreshPeriod(std::chrono::seconds(8));
+    }
+    void tick() override { fire(*window, "Timer1"); }
+    QString lamp() const override
+    {
+        const auto lamps = window->findChildren<desktop::Lamp*>();
+        const auto& lamp = **std::ranges::find_if(lamps, [](const QObject* each) {
+            return each->objectName().compare("Shape_LED", Qt::CaseInsensitive) == 0;
+        });
+        if (!lamp.isVisible())
+            return {};
+        return lamp.color() == QColor(255, 0, 0) ? "red" : "green";
+    }
+    QString picture() const override { return window->board().text("R1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "Ada" : "Bea"; }
+
+    Fixture f;
+    QPointer<Form_KO_Feld_Spez> window;
+};
 
 } // namespace
 
@@ -526,6 +558,15 @@ private slots:
         click(window, "Command2");
         settle();
         QCOMPARE(f.hall.displays.count(), 0);
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "red");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 #include "support/tables.h"
 
 #include <QAbstractItemView>
@@ -67,6 +68,37 @@ void switchTo(const Form_Tabelle& window, const QString& group)
     QTest::keyClick(box.view(), Qt::Key_Return);
     settle();
 }
+
+/// A group table of the RLT program's share.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override
+    {
+        putTable(f.fileOf("01"), groupTable(edition == 1 ? "AB 3:1" : "AB 1:3"));
+    }
+    void open() override
+    {
+        window = f.hall.displays.open<Form_Tabelle>(f.hall, GroupSize::Size1);
+        QVERIFY(window->openGroup("01", GroupVersion::Full));
+        window->place({0, 0});
+    }
+    void tick() override { fire(*window, "Timer1"); }
+    QString lamp() const override
+    {
+        for (const auto& [name, colour] :
+             {std::pair("Image1", "green"), {"Image_Gelb", "yellow"}, {"Image3", "red"}}) {
+            if (child(*window, name).isVisible())
+                return colour;
+        }
+        return {};
+    }
+    QString picture() const override { return window->board().text("Lbl_Name_1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "Name A" : "Name B"; }
+
+    Fixture f;
+    QPointer<Form_Tabelle> window;
+};
 
 } // namespace
 
@@ -192,6 +224,16 @@ private slots:
         chooseFromMenu("Beenden (nur diese Tabelle)");
         QCOMPARE(f.hall.displays.count(), 1);
         QVERIFY(other.isVisible());
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "red");
+        QCOMPARE(subject.f.boxes.takeTexts(), QStringList());
     }
 };
 

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(reopened);
     }
 
-    void aMissingGroupLeavesAnEmptyWindowThatDoesNotPoll()
+    void aMissingGroupLeavesAnEmptyWindowThatFillsWhenTheTableComes()
     {
         Tavlora tavlora;
         putGroups(tavlora, 1);
@@ -90,10 +90,19 @@ private slots:
         const desktop::Message message = tavlora.boxes.take().value(0);
         QCOMPARE(message.icon, QMessageBox::Critical);
         QCOMPARE(message.timeout.count(), 2500);
-        const auto table = tavlora.window->hall().displays.all().first();
+        const auto table = tavlora.window->hall().displays.all<standings::Form_Tabelle>().first();
         QCOMPARE(table->windowTitle(), "RLT Gruppe: 1");
         QCOMPARE(table->size(), QSize(650, 360));
-        QCOMPARE(period(*table, "Timer1"), 0);
+        QCOMPARE(table->board().text("Lbl_Name_1"), "");
+        QCOMPARE(period(*table, "Timer1"), 8000);
+
+        // The RLT program had the table away for a moment only.
+        putTable(tavlora.sandbox.exchangeFile("Ext_1.dbf"), groupTable("AB 3:1"));
+        fire(*table, "Timer1");
+        QCOMPARE(table->board().text("Lbl_Name_1"), "Name A");
+        // Sized to its two players now.
+        QVERIFY(table->height() < 360);
+        QCOMPARE(tavlora.boxes.takeTexts(), QStringList());
     }
 
     void addsSwissWindowsOneAfterTheOther()

@@ -1,6 +1,7 @@
 #include "support/boards.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 #include "support/tables.h"
 #include "swiss/form_bilanz1.h"
 
@@ -66,6 +67,27 @@ QString rowOf(const Form_Bilanz& window, const QString& grid, int row)
         names << QString("%1_%2_%3").arg(grid, field).arg(row);
     return textsOf(window.board(), names);
 }
+
+/// The standings of an age class of the CH program's share; they have no lamp.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override
+    {
+        f.putClasses({"U18|2|1"});
+        dbase::Table table = participants(2);
+        table.set(0, u"Name", nameIn(edition));
+        putTable(f.file("Ext_CH_U18.dbf"), table);
+    }
+    void open() override { window = f.open(StandingsGrids::One); }
+    void tick() override { fire(*window, "Timer1"); }
+    QString lamp() const override { return {}; }
+    QString picture() const override { return window->board().text("Grid1_Name_1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "Ada" : "Bea"; }
+
+    Fixture f;
+    QPointer<Form_Bilanz> window;
+};
 
 } // namespace
 
@@ -202,6 +224,15 @@ private slots:
         QCOMPARE(window.windowTitle(), "Se'in_Sen");
         QCOMPARE(rowOf(window, "Grid2", 1), "2|2|Name 2|Verein 2| 0:1|1|0|-2|-10");
         QVERIFY(QFile::exists("__x5_Se'in_Sen.dbf"));
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "");
     }
 };
 

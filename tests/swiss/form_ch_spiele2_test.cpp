@@ -1,6 +1,7 @@
 #include "support/boards.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
+#include "support/slow_share.h"
 #include "support/tables.h"
 #include "swiss/form_ch_spiele2.h"
 
@@ -66,6 +67,25 @@ QString rowOf(const Form_Spiele& window, const QString& grid, int row)
 }
 
 const QString noGame = "||||||";
+
+/// The games of an age class of the CH program's share; they have no lamp.
+class OnAShare : public ShareSubject {
+public:
+    QString share() const override { return f.sandbox.path("laptop"); }
+    void put(int edition) override
+    {
+        f.putClass("U18|2|1");
+        f.putRound(1, makeTable(roundLayout, {QString("1|1|1|%1|2|Cleo|31").arg(nameIn(edition))}));
+    }
+    void open() override { window = &f.open(GamesLayout::Stacked); }
+    void tick() override { fire(*window, "Timer1"); }
+    QString lamp() const override { return {}; }
+    QString picture() const override { return window->board().text("Grid1_Name_a_1"); }
+    QString nameIn(int edition) const override { return edition == 1 ? "Ada" : "Bea"; }
+
+    Fixture f;
+    QPointer<Form_Spiele> window;
+};
 
 } // namespace
 
@@ -203,6 +223,15 @@ private slots:
         QCOMPARE(period(window, "Timer1"), 15000);
         fire(window, "Timer1");
         QCOMPARE(period(window, "Timer1"), 8490);
+    }
+
+    void followsASlowShareAndWaitsOutAHang_data() { addShareRows(); }
+
+    void followsASlowShareAndWaitsOutAHang()
+    {
+        QFETCH(ShareCase, share);
+        OnAShare subject;
+        followTheShare(subject, share, "");
     }
 };
 
