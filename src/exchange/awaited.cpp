@@ -48,21 +48,35 @@ QObject* waiterOf(QObject* owner, const QString& name)
     return owner->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void tryNow(QObject* owner, const QString& name, const std::shared_ptr<std::function<Awaited()>>& attempt)
+void drop(QObject* waiter)
 {
+    // Not deleted at once: the wait that calls back may be the one that ends here.
+    waiter->setObjectName({});
+    waiter->setParent(nullptr);
+    waiter->deleteLater();
+}
+
+void tryNow(const QPointer<QObject>& owner, const QString& name,
+            const std::shared_ptr<std::function<Awaited()>>& attempt)
+{
+    const QPointer<QObject> waiter = waiterOf(owner, name);
     const Awaited waits = (*attempt)();
+    // The try may have run a dialog, during which the owner went or a new start took over.
+    if (!owner || waiterOf(owner, name) != waiter)
+        return;
     if (waits.isEmpty()) {
-        stopWaiting(owner, name);
+        if (waiter)
+            drop(waiter);
         return;
     }
-    QObject* waiter = waiterOf(owner, name);
-    if (!waiter) {
-        waiter = new QObject(owner);
-        waiter->setObjectName(name);
+    QObject* receiver = waiter;
+    if (!receiver) {
+        receiver = new QObject(owner);
+        receiver->setObjectName(name);
     }
     // A waiter that has been replaced or dropped may still be called before it goes.
-    whenKnown(waiter, waits.paths(), [owner = QPointer(owner), waiter = QPointer(waiter), name, attempt] {
-        if (owner && waiter && waiterOf(owner, name) == waiter)
+    whenKnown(receiver, waits.paths(), [owner, receiver = QPointer(receiver), name, attempt] {
+        if (owner && receiver && waiterOf(owner, name) == receiver)
             tryNow(owner, name, attempt);
     });
 }
@@ -77,12 +91,8 @@ void untilKnown(QObject* owner, const QString& name, std::function<Awaited()> at
 
 void stopWaiting(QObject* owner, const QString& name)
 {
-    // Not deleted at once: the wait that calls back may be the one that ends here.
-    if (QObject* waiter = waiterOf(owner, name)) {
-        waiter->setObjectName({});
-        waiter->setParent(nullptr);
-        waiter->deleteLater();
-    }
+    if (QObject* waiter = waiterOf(owner, name))
+        drop(waiter);
 }
 
 } // namespace exchange

@@ -46,6 +46,10 @@ desktop::Message unreachableMessage(OfficeProgram program, const QString& path)
         note);
 }
 
+/// The arranger and the pickers wait under one name: the last click before the answers came is the
+/// one that opens its window, and no answer opens one over another.
+const QString waitForDialog = "waitForDialog";
+
 } // namespace
 
 Haupt_Form::Haupt_Form()
@@ -171,7 +175,7 @@ void Haupt_Form::openArranger()
 {
     if (findChild<arranger::Gruppe_KO*>())
         return;
-    exchange::untilKnown(this, "waitForArranger", [this] { return tryToOpenArranger(); });
+    exchange::untilKnown(this, waitForDialog, [this] { return tryToOpenArranger(); });
 }
 
 /// The arranger opens once every folder that it reads has answered; an unreachable folder needs an
@@ -180,7 +184,7 @@ exchange::Awaited Haupt_Form::tryToOpenArranger()
 {
     using exchange::Known;
     exchange::Awaited waits;
-    if (findChild<arranger::Gruppe_KO*>())
+    if (dialogIsOpen())
         return waits;
     display::SharedState& state = m_hall.state;
     const bool reached =
@@ -212,6 +216,11 @@ exchange::Awaited Haupt_Form::tryToOpenArranger()
     return waits;
 }
 
+bool Haupt_Form::dialogIsOpen() const
+{
+    return findChild<arranger::Gruppe_KO*>() || findChild<Einzel_Wahl*>();
+}
+
 void Haupt_Form::t1_scrollen()
 {
     QList<QPointer<display::DisplayWindow>> windows = m_hall.displays.all();
@@ -229,13 +238,13 @@ void Haupt_Form::openPicker(OfficeProgram program)
 {
     if (findChild<Einzel_Wahl*>())
         return;
-    exchange::untilKnown(this, "waitForPicker", [this, program] { return tryToOpenPicker(program); });
+    exchange::untilKnown(this, waitForDialog, [this, program] { return tryToOpenPicker(program); });
 }
 
 exchange::Awaited Haupt_Form::tryToOpenPicker(OfficeProgram program)
 {
     exchange::Awaited waits;
-    if (findChild<Einzel_Wahl*>())
+    if (dialogIsOpen())
         return waits;
     if (const QString& path = pathOf(program, m_hall.state);
         path.isEmpty() || waits.lookFolder(path) != exchange::Known::Present) {

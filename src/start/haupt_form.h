@@ -33,6 +33,8 @@ private:
     void t1_scrollen();
     void openPicker(OfficeProgram program);
     exchange::Awaited tryToOpenPicker(OfficeProgram program);
+    /// The arranger or a picker.
+    bool dialogIsOpen() const;
     void load_auswahl();
     void onPathChosen(OfficeProgram program);
     void toggleTableHints();
