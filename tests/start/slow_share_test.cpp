@@ -11,8 +11,9 @@ using namespace support;
 
 namespace {
 
-/// A share that went away is given up after this, here rather than after the programs' 20 s.
-constexpr std::chrono::seconds silence{3};
+/// A share that went away is given up after this, here rather than after the programs' 20 s; still
+/// far more than a folder that answers every access in 250 ms leaves between two answers.
+constexpr std::chrono::seconds silence{10};
 /// Far more than the answers of a slow share take to come.
 constexpr int patience = 60000;
 
@@ -126,20 +127,27 @@ private slots:
         if (!exchange::isReadByPoller(tavlora.sandbox.exchangeFile("Ext_01.dbf")))
             QSKIP("the exchange folders are still read on the one thread");
 
+        // The titles of the boxes since the last time that all that were due had come.
+        QStringList seen;
+        const auto titles = [&tavlora, &seen] {
+            seen << titlesOf(tavlora.boxes.take());
+            return seen;
+        };
+
         // The share goes away while the arranger is open: the build waits for it, then gives up.
         build(tavlora, false, [&slow] { slow.hang(); });
         QVERIFY(tavlora.displays().isEmpty());
         QCOMPARE(tavlora.boxes.takeTexts(), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(
-            titlesOf(tavlora.boxes.take()),
-            QStringList({"in Quendrix", "Datei fehlt !", "Datei fehlt !", "Datei fehlt !"}), patience);
+            titles(), QStringList({"in Quendrix", "Datei fehlt !", "Datei fehlt !", "Datei fehlt !"}),
+            patience);
         QCOMPARE(tavlora.displays(),
                  QStringList({"FORM__KO_1", "FORM__RLT_2", "FORM__RLT_3", "FORM__RLT_4"}));
+        seen.clear();
 
         // The arranger itself needs a folder that answers.
         click(*tavlora.window, "Cmd_Tab_Wahl");
-        QTRY_COMPARE_WITH_TIMEOUT(titlesOf(tavlora.boxes.take()), QStringList({"Fehlerhafter Pfad"}),
-                                  patience);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList({"Fehlerhafter Pfad"}), patience);
         QVERIFY(!tavlora.window->findChild<QDialog*>("Form__Anzeiger"));
         slow.answerAtOnce();
     }
