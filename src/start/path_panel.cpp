@@ -124,7 +124,7 @@ void PathPanel::addModeBoxes(QGridLayout* grid)
 
 void PathPanel::choosePath(const Row& row)
 {
-    desktop::askForTableFolderOnceKnown(this, pathOf(row.program, m_state),
+    desktop::askForTableFolderOnceKnown(window(), pathOf(row.program, m_state),
                                         [this, row](const std::optional<QString>& chosen) {
                                             if (chosen)
                                                 takeChosenFolder(row, *chosen);
