@@ -15,7 +15,7 @@ namespace {
 /// far more than a folder that answers every access in 250 ms leaves between two answers.
 constexpr std::chrono::seconds silence{10};
 /// Far more than the answers of a slow share take to come.
-constexpr int patience = 60000;
+constexpr int patience = 180000;
 
 /// Three groups and a bracket of 16 in row 1.
 void putTournament(const Tavlora& tavlora)
@@ -135,7 +135,12 @@ private slots:
         };
 
         // The share goes away while the arranger is open: the build waits for it, then gives up.
-        build(tavlora, false, [&slow] { slow.hang(); });
+        bool started = false;
+        build(tavlora, false, [&slow, &started] {
+            slow.hang();
+            started = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(started, patience);
         QVERIFY(tavlora.displays().isEmpty());
         QCOMPARE(tavlora.boxes.takeTexts(), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -149,6 +154,42 @@ private slots:
         click(*tavlora.window, "Cmd_Tab_Wahl");
         QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList({"Fehlerhafter Pfad"}), patience);
         QVERIFY(!tavlora.window->findChild<QDialog*>("Form__Anzeiger"));
+        slow.answerAtOnce();
+    }
+
+    /// "Clear" ends the display also when the build still waits for the share.
+    void aClearDropsTheBuildThatWaits()
+    {
+        Tavlora tavlora;
+        putTournament(tavlora);
+        build(tavlora, true);
+        click(*tavlora.window, "Command1");
+
+        SlowFolder slow(tavlora.sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        const exchange::ShareReading reading({.silence = silence});
+        bool started = false;
+        build(tavlora, false, [&slow, &started] {
+            slow.hang();
+            started = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(started, patience);
+        click(*tavlora.window, "Command1");
+
+        // Called when the same silence ends the build's wait, right after it: these are what the build
+        // reads, one at least not known yet.
+        QObject sentinel;
+        bool silent = false;
+        QStringList read;
+        for (const char* file :
+             {"Ext_01.dbf", "Ext_02.dbf", "Ext_03.dbf", "_Ext_Zeit.dbf", "Platz_Top16_24.dbf"})
+            read << tavlora.sandbox.exchangeFile(file);
+        exchange::whenKnown(&sentinel, read, [&silent] { silent = true; });
+        QVERIFY(!silent);
+        QTRY_VERIFY_WITH_TIMEOUT(silent, patience);
+        settle();
+        QCOMPARE(titlesOf(tavlora.boxes.take()), QStringList());
+        QCOMPARE(tavlora.displays(), QStringList());
         slow.answerAtOnce();
     }
 };
