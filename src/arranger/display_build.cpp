@@ -4,9 +4,17 @@
 #include "arranger/saved_rows.h"
 #include "arranger/stacking.h"
 #include "desktop/placement.h"
+#include "exchange/awaited.h"
+#include "exchange/draw_table.h"
 #include "exchange/files.h"
 #include "exchange/group_table.h"
+#include "exchange/paths.h"
+#include "exchange/selection_lists.h"
+#include "exchange/swiss_tables.h"
+#include "exchange/table_occupation.h"
+#include "finals/final_rounds.h"
 #include "standings/tabelle16.h"
+#include "swiss/swiss_entry.h"
 
 #include <QPointer>
 
@@ -15,6 +23,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using display::TournamentMode;
+using exchange::Awaited;
+
+/// Stands for the build that waits for its tables; a new build, or a cleared display, drops it.
+const QString waitingBuild = "waitingBuild";
 
 class Build {
 public:
@@ -27,6 +39,10 @@ public:
     {
     }
 
+    /// What the windows of the rows read when they open, and what has not come of it yet. The build
+    /// waits for all of it, so that a table that is only slow gives no box, every window opens with
+    /// its timer, and each takes the place, by its size, that it would take on a fast folder.
+    Awaited awaited() const;
     void run();
 
 private:
@@ -47,6 +63,42 @@ private:
     /// Windows of missing group files cascade over the whole build.
     int m_fZaehler = 0;
 };
+
+Awaited Build::awaited() const
+{
+    using namespace exchange;
+    Awaited waits;
+    const bool swiss = m_arrangement.mode() == TournamentMode::Swiss;
+    const QString& rlt = m_state.extern_path;
+    const QString& ko = m_state.extern_path_2;
+    const QString& ch = m_state.extern_path_ch;
+    for (const Row& row : m_arrangement.rows) {
+        if (!rlt.isEmpty()) {
+            for (const Item& group : row.groups)
+                waits.read(groupTablePath(rlt, group.text.trimmed()));
+            if (!row.groups.isEmpty())
+                m_hall.awaitBasePlaces(waits);
+        }
+        for (const Item& entry : row.entries) {
+            if (swiss) {
+                const std::optional<swiss::SwissEntry> parsed = swiss::SwissEntry::parse(entry.text);
+                if (ch.isEmpty() || !parsed)
+                    continue;
+                waits.read(inFolder(ch, ageClassListFile));
+                if (parsed->view == swiss::SwissView::Standings)
+                    waits.read(participantTablePath(ch, parsed->ageClass));
+            } else if (kind::isTableOccupation(entry.code) && !ko.isEmpty()) {
+                waits.read(inFolder(ko, tableConfigFile));
+                waits.read(inFolder(ko, tableOccupationFile));
+            } else if (kind::isBracket(entry.code) && !ko.isEmpty()) {
+                waits.read(inFolder(ko, drawTableFile));
+            } else if (kind::isFinalRound(entry.code) && !rlt.isEmpty()) {
+                waits.read(inFolder(rlt, finals::finalRound(finals::FinalKind(entry.code)).table));
+            }
+        }
+    }
+    return waits;
+}
 
 void Build::run()
 {
@@ -152,7 +204,18 @@ void Build::tab_anzeigen(int row, const Row& groups)
 void anzeige_neu(display::Hall& hall, const Arrangement& arrangement, const Monitors& monitors,
                  ScrollPlan& plan)
 {
-    Build(hall, arrangement, monitors, plan).run();
+    exchange::untilKnown(&hall, waitingBuild, [&hall, arrangement, monitors, &plan] {
+        Build build(hall, arrangement, monitors, plan);
+        Awaited waits = build.awaited();
+        if (waits.isEmpty())
+            build.run();
+        return waits;
+    });
+}
+
+void stopBuilding(display::Hall& hall)
+{
+    exchange::stopWaiting(&hall, waitingBuild);
 }
 
 } // namespace arranger

@@ -11,8 +11,13 @@
 namespace arranger {
 
 /// Opens, names, tags and places the windows of every row, and marks in the plan the rows that
-/// are taller than their monitor. Opens nothing when no exchange folder is set.
+/// are taller than their monitor. Opens nothing when no exchange folder is set. While a table that
+/// a window reads at its opening is still on its way from the share, the build waits for it and
+/// opens all its windows when everything has come; `plan` must outlive that wait.
 void anzeige_neu(display::Hall& hall, const Arrangement& arrangement, const Monitors& monitors,
                  ScrollPlan& plan);
+
+/// Drops a build that still waits: the display has been cleared meanwhile.
+void stopBuilding(display::Hall& hall);
 
 } // namespace arranger

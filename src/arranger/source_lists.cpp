@@ -109,6 +109,30 @@ QList<Offer> finalRoundOffers(const QString& rltFolder)
     return offers;
 }
 
+void awaitSources(TournamentMode mode, const display::SharedState& folders, exchange::Awaited& waits)
+{
+    using namespace exchange;
+    if (mode == TournamentMode::Swiss)
+        return; // the age classes come from their copy
+    if (const QString& rlt = folders.extern_path; !rlt.isEmpty()) {
+        for (const QString& file : {top24bFile, top24aFile, top48File})
+            waits.look(inFolder(rlt, file));
+        for (const QString& file : {hauptTrost16File, hauptTrost8File})
+            waits.read(inFolder(rlt, file));
+    }
+    if (const QString& ko = folders.extern_path_2; !ko.isEmpty()) {
+        waits.read(inFolder(ko, tableConfigFile));
+        waits.look(inFolder(ko, tableOccupationFile));
+        const std::vector<DisciplineEntry> listed = display::copiedDisciplines();
+        // The draw table is read only for the fields of 16 that may be fields of 8.
+        if (std::ranges::any_of(
+                listed, [](const DisciplineEntry& entry) { return entry.active && entry.fieldSize == 16; }))
+            waits.read(inFolder(ko, drawTableFile));
+        else
+            waits.look(inFolder(ko, drawTableFile));
+    }
+}
+
 Offers readOffers(TournamentMode mode, const display::SharedState& folders)
 {
     Offers offers;

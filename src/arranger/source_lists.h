@@ -5,6 +5,7 @@
 
 #include "arranger/rows.h"
 #include "arranger/saved_rows.h"
+#include "exchange/awaited.h"
 
 namespace arranger {
 
@@ -24,6 +25,11 @@ struct Offers {
 
 /// `folders`: the RLT, KO and CH exchange folders.
 Offers readOffers(display::TournamentMode mode, const display::SharedState& folders);
+
+/// Notes in `waits` the files of the exchange folders that readOffers() would look at or read and
+/// whose answer is still on its way; it offers only what it knows of.
+void awaitSources(display::TournamentMode mode, const display::SharedState& folders,
+                  exchange::Awaited& waits);
 
 /// The final rounds of the RLT program whose tables lie in the folder.
 QList<Offer> finalRoundOffers(const QString& rltFolder);

@@ -1,5 +1,6 @@
 #include "desktop/path_dialog.h"
 
+#include "exchange/awaited.h"
 #include "exchange/files.h"
 #include "exchange/paths.h"
 
@@ -38,6 +39,19 @@ std::optional<QString> askForTableFolder(QWidget* parent, const QString& current
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst().section('/', 0, -2));
+}
+
+void askForTableFolderOnceKnown(QWidget* parent, const QString& currentFolder,
+                                std::function<void(const std::optional<QString>&)> then)
+{
+    exchange::untilKnown(parent, "waitForPathDialog", [parent, currentFolder, then] {
+        exchange::Awaited waits;
+        if (!currentFolder.isEmpty())
+            waits.lookFolder(currentFolder);
+        if (waits.isEmpty())
+            then(askForTableFolder(parent, currentFolder));
+        return waits;
+    });
 }
 
 Message wrongFolderMessage(const QString& program)

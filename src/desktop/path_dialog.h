@@ -4,12 +4,19 @@
 
 #include "desktop/message_box.h"
 
+#include <functional>
 #include <optional>
 
 namespace desktop {
 
 /// Lets the operator pick any table and answers its folder; nothing when the dialog is cancelled.
 std::optional<QString> askForTableFolder(QWidget* parent, const QString& currentFolder);
+
+/// The same, once the share has said whether the current folder is there, so that the dialog starts
+/// in it; calls `then` with the answer. Nothing is called once `parent` is gone, and a second request
+/// meanwhile takes the place of the first.
+void askForTableFolderOnceKnown(QWidget* parent, const QString& currentFolder,
+                                std::function<void(const std::optional<QString>&)> then);
 
 /// Says that the chosen folder is no exchange folder; `program` is the one expected to run there.
 Message wrongFolderMessage(const QString& program);

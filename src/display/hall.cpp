@@ -12,4 +12,9 @@ int Hall::platzierung_aendern(const QString& group)
     return places ? exchange::basePlaceOf(*places, group) : 0;
 }
 
+void Hall::awaitBasePlaces(exchange::Awaited& waits) const
+{
+    exchange::awaitBasePlaces(state.extern_path, waits);
+}
+
 } // namespace display

@@ -2,6 +2,7 @@
 
 #include "display/open_displays.h"
 #include "display/shared_state.h"
+#include "exchange/awaited.h"
 #include "exchange/local_copy.h"
 #include "exchange/selection_lists.h"
 
@@ -20,6 +21,9 @@ public:
 
     /// The base place of a final-round group; 0 for any other group and after any failure.
     int platzierung_aendern(const QString& group);
+    /// Notes in `waits` what platzierung_aendern() needs from the share and does not have yet: a
+    /// group table opened before it has come would show the wrong places for good.
+    void awaitBasePlaces(exchange::Awaited& waits) const;
 
 signals:
     void arrangerRequested();

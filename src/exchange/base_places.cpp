@@ -29,9 +29,20 @@ int basePlaceOf(const std::vector<BasePlace>& places, const QString& group)
     return found == places.end() ? 0 : found->place;
 }
 
+QString basePlacesPath(const QString& folder)
+{
+    return inFolder(folder, "Platz_Top16_24.dbf");
+}
+
+void awaitBasePlaces(const QString& folder, Awaited& waits)
+{
+    if (!folder.isEmpty())
+        waits.read(basePlacesPath(folder));
+}
+
 bool updateBasePlaces(LocalCopy& copy, const QString& folder)
 {
-    const QString path = inFolder(folder, "Platz_Top16_24.dbf");
+    const QString path = basePlacesPath(folder);
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp || stamp->isBeforeYesterday())
         return false;

@@ -55,12 +55,22 @@ Result<std::vector<AgeClassEntry>> parseAgeClassList(const dbase::Table& table)
     });
 }
 
-LocalCopy::Review withRecountedSizes(const QString& folder, PairSize pairSize)
+LocalCopy::Review withRecountedSizes(const QString& folder, PairSize pairSize, Awaited* waits)
 {
-    return [folder, pairSize](dbase::Table& list) {
+    return [folder, pairSize, waits](dbase::Table& list) {
         const Result<std::vector<GroupEntry>> groups = parseGroupList(list);
         if (!groups)
             return false;
+        // A size counted from a table that has not come yet would be wrong until the list changes.
+        if (waits) {
+            Awaited tables;
+            for (const GroupEntry& group : *groups)
+                tables.read(groupTablePath(folder, group.name));
+            for (const QString& path : tables.paths())
+                waits->note(path);
+            if (!tables.isEmpty())
+                return false;
+        }
         for (int index = 0; index < list.size(); ++index) {
             const QString path = groupTablePath(folder, (*groups)[index].name);
             if (const int players = readTable(path).then(countGroupPlayers).valueOr(0); players > 0)
@@ -71,16 +81,27 @@ LocalCopy::Review withRecountedSizes(const QString& folder, PairSize pairSize)
 }
 
 ListSighting updateListCopy(LocalCopy& copy, const QString& folder, const QString& file,
-                            const LocalCopy::Review& review)
+                            const LocalCopy::Review& review, Awaited* waits)
 {
-    if (!folderExists(folder))
+    Awaited here;
+    Awaited& noted = waits ? *waits : here;
+    if (folder.isEmpty() || noted.lookFolder(folder) != Known::Present)
         return {};
     const QString path = inFolder(folder, file);
+    switch (noted.look(path)) {
+    case Known::Missing:
+        return {.missing = true};
+    case Known::Pending:
+        return {};
+    case Known::Present:
+        break;
+    }
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp)
-        return {.missing = true};
+        return {};
 
-    copy.update(path, review);
+    if (copy.update(path, review) == Poll::Pending)
+        noted.note(path);
     if (stamp->date() == QDate::currentDate())
         return {};
     return {.staleDate = stamp->date()};

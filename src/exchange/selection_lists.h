@@ -3,6 +3,7 @@
 // The three lists from which the operator chooses what to show: the RLT program's groups, the KO
 // program's disciplines and the CH program's age classes.
 
+#include "exchange/awaited.h"
 #include "exchange/local_copy.h"
 
 namespace exchange {
@@ -43,8 +44,9 @@ Result<std::vector<AgeClassEntry>> parseAgeClassList(const dbase::Table& table);
 enum class PairSize { Two = 2, Four = 4 };
 
 /// The review of a group list's copy: replaces each size by the number of players who take part
-/// according to the group's own table, where that can be read and names any.
-LocalCopy::Review withRecountedSizes(const QString& folder, PairSize pairSize);
+/// according to the group's own table, where that can be read and names any. With `waits`, it refuses
+/// the copy while a group's table is still to come, and notes that table there.
+LocalCopy::Review withRecountedSizes(const QString& folder, PairSize pairSize, Awaited* waits = nullptr);
 
 /// What was found of a list in its exchange folder.
 struct ListSighting {
@@ -52,8 +54,9 @@ struct ListSighting {
     std::optional<QDate> staleDate; ///< the list's date, unless it is today's
 };
 
-/// Brings a list's copy up to date, if its folder can be reached.
+/// Brings a list's copy up to date, if its folder can be reached. What has not come from the share
+/// yet is neither missing nor copied; with `waits`, it is noted there.
 ListSighting updateListCopy(LocalCopy& copy, const QString& folder, const QString& file,
-                            const LocalCopy::Review& review);
+                            const LocalCopy::Review& review, Awaited* waits = nullptr);
 
 } // namespace exchange

@@ -5,7 +5,10 @@
 #include "desktop/controls.h"
 #include "display/local_tables.h"
 #include "exchange/draw_table.h"
+#include "exchange/group_table.h"
 #include "exchange/paths.h"
+#include "exchange/selection_lists.h"
+#include "exchange/swiss_tables.h"
 #include "standings/tabelle16.h"
 #include "swiss/open_swiss_view.h"
 
@@ -97,20 +100,62 @@ ColumnList* Einzel_Wahl::addList(QBoxLayout* layout, const QString& name, int si
     return list;
 }
 
+void Einzel_Wahl::awaitSources(const display::Hall& hall, OfficeProgram rlt_ko_ch, exchange::Awaited& waits)
+{
+    if (rlt_ko_ch != OfficeProgram::KO || hall.state.extern_path_2.isEmpty())
+        return;
+    // Only the fields of 16 are looked up in the draw table, whether they are fields of 8.
+    const QString draws = exchange::inFolder(hall.state.extern_path_2, exchange::drawTableFile);
+    const std::vector<exchange::DisciplineEntry> listed = display::copiedDisciplines();
+    if (std::ranges::any_of(listed, [](const exchange::DisciplineEntry& entry) {
+            return entry.active && entry.fieldSize == 16;
+        }))
+        waits.read(draws);
+    else
+        waits.look(draws);
+}
+
+void Einzel_Wahl::awaitWindow(const QStringList& entry, exchange::Awaited& waits) const
+{
+    const display::SharedState& state = m_hall.state;
+    if (m_rlt_ko_ch == OfficeProgram::RLT && !state.extern_path.isEmpty()) {
+        waits.read(exchange::groupTablePath(state.extern_path, entry.first()));
+        m_hall.awaitBasePlaces(waits);
+    } else if (m_rlt_ko_ch == OfficeProgram::KO && !state.extern_path_2.isEmpty()) {
+        waits.read(exchange::inFolder(state.extern_path_2, exchange::drawTableFile));
+    } else if (m_rlt_ko_ch == OfficeProgram::CH && !state.extern_path_ch.isEmpty()) {
+        const std::optional<swiss::SwissEntry> parsed = swiss::SwissEntry::parse(entry.first().trimmed());
+        if (!parsed)
+            return;
+        waits.read(exchange::inFolder(state.extern_path_ch, exchange::ageClassListFile));
+        if (parsed->view == swiss::SwissView::Standings)
+            waits.read(exchange::participantTablePath(state.extern_path_ch, parsed->ageClass));
+    }
+}
+
 void Einzel_Wahl::hinzufuegen()
 {
     const int selected = m_clickedList ? m_clickedList->selectedRows().value(0, -1) : -1;
-    if (selected >= 0) {
-        const QStringList entry = m_clickedList->rows()[selected];
-        if (m_rlt_ko_ch == OfficeProgram::RLT)
-            show_tabelle(entry.first());
-        else if (m_rlt_ko_ch == OfficeProgram::KO)
-            show_feld(entry);
-        else if (m_rlt_ko_ch == OfficeProgram::CH)
-            ch_hinzufuegen(entry.first());
-    }
-    if (m_rlt_ko_ch != OfficeProgram::CH)
-        accept();
+    const QStringList entry = selected >= 0 ? m_clickedList->rows()[selected] : QStringList();
+    // The window opens once what it reads has come; a second click meanwhile takes its place.
+    exchange::untilKnown(this, "waitForWindow", [this, entry] {
+        exchange::Awaited waits;
+        if (!entry.isEmpty())
+            awaitWindow(entry, waits);
+        if (!waits.isEmpty())
+            return waits;
+        if (!entry.isEmpty()) {
+            if (m_rlt_ko_ch == OfficeProgram::RLT)
+                show_tabelle(entry.first());
+            else if (m_rlt_ko_ch == OfficeProgram::KO)
+                show_feld(entry);
+            else if (m_rlt_ko_ch == OfficeProgram::CH)
+                ch_hinzufuegen(entry.first());
+        }
+        if (m_rlt_ko_ch != OfficeProgram::CH)
+            accept();
+        return waits;
+    });
 }
 
 int Einzel_Wahl::openWindowCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/hall.h"
+#include "exchange/awaited.h"
 #include "start/office_program.h"
 
 #include <QDialog>
@@ -23,6 +24,9 @@ class Einzel_Wahl : public QDialog {
 public:
     Einzel_Wahl(QWidget* parent, display::Hall& hall, OfficeProgram rlt_ko_ch);
 
+    /// Notes what the picker of that program reads from the share when it opens and has not yet.
+    static void awaitSources(const display::Hall& hall, OfficeProgram rlt_ko_ch, exchange::Awaited& waits);
+
 signals:
     /// A bracket has been opened, which the knockout refresh must now follow.
     void bracketAdded();
@@ -30,6 +34,8 @@ signals:
 private:
     desktop::ColumnList* addList(QBoxLayout* layout, const QString& name, int sizeDigits);
     void hinzufuegen();
+    /// What the window of the entry reads when it opens.
+    void awaitWindow(const QStringList& entry, exchange::Awaited& waits) const;
     /// The number in the name of the window just opened.
     int openWindowCount() const;
 

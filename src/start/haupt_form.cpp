@@ -1,6 +1,8 @@
 #include "start/haupt_form.h"
 
+#include "arranger/display_build.h"
 #include "arranger/gruppe_ko.h"
+#include "arranger/source_lists.h"
 #include "desktop/controls.h"
 #include "desktop/gesture.h"
 #include "desktop/path_dialog.h"
@@ -43,6 +45,10 @@ desktop::Message unreachableMessage(OfficeProgram program, const QString& path)
         path, nameOf(program) + "-Pfad existiert nicht oder LAN/WLAN Unterbruch.  Bitte Pfad überprüfen !",
         note);
 }
+
+/// The arranger and the pickers wait under one name: the last click before the answers came is the
+/// one that opens its window, and no answer opens one over another.
+const QString waitForDialog = "waitForDialog";
 
 } // namespace
 
@@ -169,21 +175,50 @@ void Haupt_Form::openArranger()
 {
     if (findChild<arranger::Gruppe_KO*>())
         return;
+    exchange::untilKnown(this, waitForDialog, [this] { return tryToOpenArranger(); });
+}
+
+/// The arranger opens once every folder that it reads has answered; an unreachable folder needs an
+/// answer as well before the box tells of it.
+exchange::Awaited Haupt_Form::tryToOpenArranger()
+{
+    using exchange::Known;
+    exchange::Awaited waits;
+    if (dialogIsOpen())
+        return waits;
     display::SharedState& state = m_hall.state;
-    if (std::ranges::none_of(QStringList{state.extern_path, state.extern_path_2, state.extern_path_ch},
-                             exchange::folderExists)) {
-        desktop::showMessage(desktop::badPathMessage(
-            state.extern_path, "Pfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !",
-            desktop::sharingNote(exchange::localExchangeFolder, "RLT,KO od. CH Prg.")));
-        return;
+    const bool reached =
+        std::ranges::count_if(QStringList{state.extern_path, state.extern_path_2, state.extern_path_ch},
+                              [&waits](const QString& folder) {
+                                  return !folder.isEmpty() && waits.lookFolder(folder) == Known::Present;
+                              })
+        > 0;
+    if (!reached) {
+        if (waits.isEmpty()) {
+            desktop::showMessage(desktop::badPathMessage(
+                state.extern_path, "Pfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !",
+                desktop::sharingNote(exchange::localExchangeFolder, "RLT,KO od. CH Prg.")));
+        }
+        return waits;
     }
+    const std::optional<desktop::Message> warning = m_lists.update(state, waits);
+    arranger::awaitSources(state.ch_turnier_aktiv, state, waits);
+    if (!waits.isEmpty())
+        return waits;
+
     state.ext_wahl_akt = true;
     m_paths->lockRltPath();
-    load_auswahl();
-
+    if (warning)
+        desktop::showMessage(*warning);
     arranger::Gruppe_KO arranger({*this, m_hall, m_plan, *m_scrollTimer, *m_refreshTimer});
     arranger.exec();
     state.ext_wahl_akt = false;
+    return waits;
+}
+
+bool Haupt_Form::dialogIsOpen() const
+{
+    return findChild<arranger::Gruppe_KO*>() || findChild<Einzel_Wahl*>();
 }
 
 void Haupt_Form::t1_scrollen()
@@ -203,23 +238,45 @@ void Haupt_Form::openPicker(OfficeProgram program)
 {
     if (findChild<Einzel_Wahl*>())
         return;
-    if (const QString& path = pathOf(program, m_hall.state); !exchange::folderExists(path)) {
-        desktop::showMessage(unreachableMessage(program, path));
-        return;
-    }
-    m_paths->lockRltPath();
-    load_auswahl();
+    exchange::untilKnown(this, waitForDialog, [this, program] { return tryToOpenPicker(program); });
+}
 
+exchange::Awaited Haupt_Form::tryToOpenPicker(OfficeProgram program)
+{
+    exchange::Awaited waits;
+    if (dialogIsOpen())
+        return waits;
+    if (const QString& path = pathOf(program, m_hall.state);
+        path.isEmpty() || waits.lookFolder(path) != exchange::Known::Present) {
+        if (waits.isEmpty())
+            desktop::showMessage(unreachableMessage(program, path));
+        return waits;
+    }
+    const std::optional<desktop::Message> warning = m_lists.update(m_hall.state, waits);
+    Einzel_Wahl::awaitSources(m_hall, program, waits);
+    if (!waits.isEmpty())
+        return waits;
+
+    m_paths->lockRltPath();
+    if (warning)
+        desktop::showMessage(*warning);
     Einzel_Wahl picker(this, m_hall, program);
     connect(&picker, &Einzel_Wahl::bracketAdded, this, &Haupt_Form::armRefreshTimer);
     desktop::placeBeside(picker, *this, m_hall.state.mBS_Breite);
     picker.exec();
+    return waits;
 }
 
+/// After a new path: the lists are copied once their folder has answered.
 void Haupt_Form::load_auswahl()
 {
-    if (const std::optional<desktop::Message> warning = m_lists.update(m_hall.state))
-        desktop::showMessage(*warning);
+    exchange::untilKnown(this, "waitForLists", [this] {
+        exchange::Awaited waits;
+        const std::optional<desktop::Message> warning = m_lists.update(m_hall.state, waits);
+        if (waits.isEmpty() && warning)
+            desktop::showMessage(*warning);
+        return waits;
+    });
 }
 
 void Haupt_Form::onPathChosen(OfficeProgram program)
@@ -262,6 +319,7 @@ void Haupt_Form::armRefreshTimer()
 void Haupt_Form::clearDisplay()
 {
     ++m_clearings;
+    arranger::stopBuilding(m_hall);
     m_scrollTimer->stop();
     m_refreshTimer->stop();
     m_hall.displays.closeAll();

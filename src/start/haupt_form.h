@@ -3,6 +3,7 @@
 #include "arranger/hall_plan.h"
 #include "brackets/ko_feld_refresh.h"
 #include "display/hall.h"
+#include "exchange/awaited.h"
 #include "start/list_copies.h"
 #include "start/office_program.h"
 
@@ -28,8 +29,12 @@ private:
     QLayout* makeTitleRow();
 
     void openArranger();
+    exchange::Awaited tryToOpenArranger();
     void t1_scrollen();
     void openPicker(OfficeProgram program);
+    exchange::Awaited tryToOpenPicker(OfficeProgram program);
+    /// The arranger or a picker.
+    bool dialogIsOpen() const;
     void load_auswahl();
     void onPathChosen(OfficeProgram program);
     void toggleTableHints();

@@ -25,15 +25,23 @@ std::optional<QString> staleDataText(const ListSighting& rlt, const ListSighting
 
 } // namespace
 
-std::optional<desktop::Message> ListCopies::update(const display::SharedState& state)
+std::optional<desktop::Message> ListCopies::update(const display::SharedState& state,
+                                                   exchange::Awaited& waits)
 {
     using namespace exchange;
+    Awaited lists;
     const ListSighting ko = updateListCopy(m_disciplines, state.extern_path_2, disciplineListFile,
-                                           readableBy(parseDisciplineList));
-    const ListSighting rlt = updateListCopy(m_groups, state.extern_path, groupListFile,
-                                            withRecountedSizes(state.extern_path, PairSize::Two));
-    const ListSighting ch =
-        updateListCopy(m_ageClasses, state.extern_path_ch, ageClassListFile, readableBy(parseAgeClassList));
+                                           readableBy(parseDisciplineList), &lists);
+    const ListSighting rlt =
+        updateListCopy(m_groups, state.extern_path, groupListFile,
+                       withRecountedSizes(state.extern_path, PairSize::Two, &lists), &lists);
+    const ListSighting ch = updateListCopy(m_ageClasses, state.extern_path_ch, ageClassListFile,
+                                           readableBy(parseAgeClassList), &lists);
+    // The warning is judged on all three lists at once.
+    for (const QString& path : lists.paths())
+        waits.note(path);
+    if (!lists.isEmpty())
+        return std::nullopt;
 
     if (ko.missing && rlt.missing)
         return desktop::missingListsWarning(state.extern_path);

@@ -10,8 +10,9 @@ namespace start {
 class ListCopies {
 public:
     /// Copies the lists that have changed, and answers with the warning that is due, if any. The
-    /// dates are judged once in a run.
-    std::optional<desktop::Message> update(const display::SharedState& state);
+    /// dates are judged once in a run. While a list or its folder is still to come, it is noted in
+    /// `waits`, and no warning is judged: the update is to be repeated when they have come.
+    std::optional<desktop::Message> update(const display::SharedState& state, exchange::Awaited& waits);
 
 private:
     exchange::LocalCopy m_groups{display::groupListCopy};

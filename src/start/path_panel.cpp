@@ -124,10 +124,16 @@ void PathPanel::addModeBoxes(QGridLayout* grid)
 
 void PathPanel::choosePath(const Row& row)
 {
-    const std::optional<QString> chosen = desktop::askForTableFolder(window(), pathOf(row.program, m_state));
-    if (!chosen)
-        return;
-    const std::optional<QString> folder = acceptedFolder(row.program, *chosen);
+    desktop::askForTableFolderOnceKnown(window(), pathOf(row.program, m_state),
+                                        [this, row](const std::optional<QString>& chosen) {
+                                            if (chosen)
+                                                takeChosenFolder(row, *chosen);
+                                        });
+}
+
+void PathPanel::takeChosenFolder(const Row& row, const QString& chosen)
+{
+    const std::optional<QString> folder = acceptedFolder(row.program, chosen);
     if (!folder) {
         desktop::showMessage(desktop::wrongFolderMessage(
             row.program == OfficeProgram::CH ? "CH-Programm" : "RLT-/KO Programm"));

@@ -30,6 +30,7 @@ private:
     QPushButton* addRow(QGridLayout* grid, const Row& row);
     void addModeBoxes(QGridLayout* grid);
     void choosePath(const Row& row);
+    void takeChosenFolder(const Row& row, const QString& chosen);
     void showPath(const Row& row);
     void clearPath(const Row& row);
     bool store(const Row& row, const QString& path);

@@ -1,0 +1,98 @@
+#include "exchange/awaited.h"
+
+#include "exchange/share_reading.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace exchange {
+
+Known Awaited::look(const QString& path)
+{
+    const Known known = lookAt(path);
+    if (known == Known::Pending)
+        note(path);
+    return known;
+}
+
+Known Awaited::lookFolder(const QString& path)
+{
+    const Known known = lookAtFolder(path);
+    if (known == Known::Pending)
+        note(path);
+    return known;
+}
+
+bool Awaited::read(const QString& path)
+{
+    if (look(path) != Known::Present)
+        return false;
+    if (hasArrived(path))
+        return true;
+    note(path);
+    return false;
+}
+
+void Awaited::note(const QString& path)
+{
+    if (!m_paths.contains(path))
+        m_paths << path;
+}
+
+namespace {
+
+/// Stands for one waiting action: the receiver of its wait, so that dropping it drops the wait.
+QObject* waiterOf(QObject* owner, const QString& name)
+{
+    return owner->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void drop(QObject* waiter)
+{
+    // Not deleted at once: the wait that calls back may be the one that ends here.
+    waiter->setObjectName({});
+    waiter->setParent(nullptr);
+    waiter->deleteLater();
+}
+
+void tryNow(const QPointer<QObject>& owner, const QString& name,
+            const std::shared_ptr<std::function<Awaited()>>& attempt)
+{
+    const QPointer<QObject> waiter = waiterOf(owner, name);
+    const Awaited waits = (*attempt)();
+    // The try may have run a dialog, during which the owner went or a new start took over.
+    if (!owner || waiterOf(owner, name) != waiter)
+        return;
+    if (waits.isEmpty()) {
+        if (waiter)
+            drop(waiter);
+        return;
+    }
+    QObject* receiver = waiter;
+    if (!receiver) {
+        receiver = new QObject(owner);
+        receiver->setObjectName(name);
+    }
+    // A waiter that has been replaced or dropped may still be called before it goes.
+    whenKnown(receiver, waits.paths(), [owner, receiver = QPointer(receiver), name, attempt] {
+        if (owner && receiver && waiterOf(owner, name) == receiver)
+            tryNow(owner, name, attempt);
+    });
+}
+
+} // namespace
+
+void untilKnown(QObject* owner, const QString& name, std::function<Awaited()> attempt)
+{
+    stopWaiting(owner, name);
+    tryNow(owner, name, std::make_shared<std::function<Awaited()>>(std::move(attempt)));
+}
+
+void stopWaiting(QObject* owner, const QString& name)
+{
+    if (QObject* waiter = waiterOf(owner, name))
+        drop(waiter);
+}
+
+} // namespace exchange
