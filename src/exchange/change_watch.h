@@ -36,8 +36,9 @@ public:
             return Poll::Unchanged;
         if (!hasArrived(path))
             return Poll::Pending;
+        // A read that met a newer state than the one looked at waits for that one.
         if (!update())
-            return Poll::Failed;
+            return hasArrived(path) ? Poll::Failed : Poll::Pending;
         m_read = current;
         return Poll::Updated;
     }

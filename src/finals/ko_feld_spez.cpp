@@ -168,14 +168,7 @@ void Form_KO_Feld_Spez::top_refresh()
 {
     // A long wait on the network must not stack ticks.
     m_timer->stop();
-    bool drawingPending = false;
-    exchange::Poll outcome = m_ftime.poll(tablePath(), [&] {
-        const Drawing drawing = draw();
-        drawingPending = drawing == Drawing::Pending;
-        return drawing == Drawing::Drawn;
-    });
-    if (drawingPending)
-        outcome = exchange::Poll::Pending;
+    const exchange::Poll outcome = m_ftime.poll(tablePath(), [this] { return draw() == Drawing::Drawn; });
     if (outcome == exchange::Poll::Missing)
         flash(theme::lampRed, 2000ms);
     else if (outcome == exchange::Poll::Updated)

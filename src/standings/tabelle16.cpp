@@ -173,10 +173,7 @@ void Form_Tabelle::gruppe_refresh()
 
 Poll Form_Tabelle::poll()
 {
-    m_readPending = false;
-    Poll outcome = m_ftime_gruppe.poll(groupFile(), [this] { return auswertung(); });
-    if (outcome == Poll::Failed && m_readPending)
-        outcome = Poll::Pending;
+    const Poll outcome = m_ftime_gruppe.poll(groupFile(), [this] { return auswertung(); });
     if (outcome == Poll::Pending)
         exchange::whenKnown(this, {groupFile()}, [this] { gruppe_refresh(); });
     return outcome;
@@ -185,10 +182,8 @@ Poll Form_Tabelle::poll()
 bool Form_Tabelle::auswertung()
 {
     const auto matches = exchange::readTableWithRetry(groupFile()).then(exchange::parseGroupMatches);
-    if (!matches) {
-        m_readPending = matches.failure().kind == Failure::Kind::Pending;
+    if (!matches)
         return false;
-    }
 
     const Standings standings = standings::auswertung(*matches);
     m_rows = rowsShown(int(standings.size()));

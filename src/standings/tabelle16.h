@@ -65,8 +65,6 @@ private:
     int m_platz_1_16_endrunde = 0;
     int m_rows;
     exchange::ChangeWatch m_ftime_gruppe;
-    /// The last evaluation found the file not yet come from its share.
-    bool m_readPending = false;
 
     QTimer* m_timer;
     QTimer* m_lampTimer;

@@ -1,4 +1,5 @@
 #include "desktop/application.h"
+#include "exchange/share_reading.h"
 #include "start/create_tables.h"
 #include "start/haupt_form.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char* argv[])
     if (!application.prepareWorkingFolder(start::prepareLocalFiles))
         return EXIT_FAILURE;
 
+    // The one thread never waits for a share: pollers read the exchange folders.
+    const exchange::ShareReading shareReading;
     start::Haupt_Form mainWindow;
     return application.Start_Now(mainWindow);
 }

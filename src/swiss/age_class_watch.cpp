@@ -13,16 +13,14 @@ QString AgeClassWatch::listPath(const QString& folder) const
 bool AgeClassWatch::poll(const QString& folder)
 {
     const QString list = listPath(folder);
-    bool readPending = false;
-    const exchange::Poll poll = m_ftime_ausw.poll(list, [this, &list, &readPending] {
+    const exchange::Poll poll = m_ftime_ausw.poll(list, [this, &list] {
         const auto entries = exchange::readTable(list).then(exchange::parseAgeClassList);
-        readPending = !entries && entries.failure().kind == Failure::Kind::Pending;
         const auto entry = entries ? exchange::uniqueAgeClass(*entries, m_ageClass) : std::nullopt;
         if (entry)
             m_entry = *entry;
         return entry.has_value();
     });
-    m_pending = poll == exchange::Poll::Pending || readPending;
+    m_pending = poll == exchange::Poll::Pending;
     return poll == exchange::Poll::Updated || poll == exchange::Poll::Unchanged;
 }
 

@@ -68,11 +68,7 @@ Form_Bilanz::Outcome Form_Bilanz::bilanz_refresh(int windowNumber)
     setFullSize(size);
 
     const QString participants = exchange::participantTablePath(m_extern_path, m_altersklasse);
-    m_readPending = false;
-    exchange::Poll outcome = m_file_time.poll(participants, [&] { return recompute(windowNumber); });
-    if (outcome == Poll::Failed && m_readPending)
-        outcome = Poll::Pending;
-    switch (outcome) {
+    switch (m_file_time.poll(participants, [&] { return recompute(windowNumber); })) {
     case Poll::Missing:
         if (m_ageClassList.participants() == 0) {
             close();
@@ -102,10 +98,8 @@ bool Form_Bilanz::recompute(int windowNumber)
 {
     const Result<dbase::Table> table =
         exchange::readTable(exchange::participantTablePath(m_extern_path, m_altersklasse));
-    if (!table) {
-        m_readPending = table.failure().kind == Failure::Kind::Pending;
+    if (!table)
         return false;
-    }
     Result<std::vector<exchange::SwissParticipant>> participants = exchange::parseParticipants(*table);
     if (!participants)
         return false;

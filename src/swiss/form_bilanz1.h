@@ -42,8 +42,6 @@ private:
     const StandingsGrids m_vert_horz;
     AgeClassWatch m_ageClassList;
     exchange::ChangeWatch m_file_time;
-    /// The last recomputation found the participant table not yet come from its share.
-    bool m_readPending = false;
     Standings m_standings;
 
     QTimer* m_timer;
