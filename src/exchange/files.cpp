@@ -123,25 +123,47 @@ Known knownOf(const Result<Stamp>& look)
     return look.failure().kind == Failure::Kind::Pending ? Known::Pending : Known::Missing;
 }
 
+/// An entry under the name by which this machine reaches it.
+struct Found {
+    QString native;
+    LookedAt entry;
+};
+
+/// One look at the name as it is written first: each look at a share takes its while, and the search
+/// for the name in another case looks at every name in the folder.
+Result<Found> lookUp(const QString& path)
+{
+    const QString written = nativeSpelling(path);
+    const auto at = [&path](const QString& native) {
+        return lookNow(native, path).then([&native](const LookedAt& entry) -> Result<Found> {
+            return Found{native, entry};
+        });
+    };
+    Result<Found> found = at(written);
+    if (found || found.failure().kind != Failure::Kind::Missing)
+        return found;
+    const QString native = nativePath(path);
+    return native == written ? found : at(native);
+}
+
 } // namespace
 
 namespace waiting {
 
 Result<Stamp> stampOf(const QString& path)
 {
-    const QString native = nativePath(path);
-    return lookNow(native, path).then([&](const LookedAt& found) -> Result<Stamp> {
-        if (found.kind != LookedAt::Kind::File)
+    return lookUp(path).then([&](const Found& found) -> Result<Stamp> {
+        if (found.entry.kind != LookedAt::Kind::File)
             return Failure{Failure::Kind::Missing, path, "Die Datei fehlt."};
-        return Stamp{native, found.modified, found.size};
+        return Stamp{found.native, found.entry.modified, found.entry.size};
     });
 }
 
 Known lookAtFolder(const QString& path)
 {
-    const Result<LookedAt> found = lookNow(nativePath(path), path);
+    const Result<Found> found = lookUp(path);
     if (found)
-        return found->kind == LookedAt::Kind::Folder ? Known::Present : Known::Missing;
+        return found->entry.kind == LookedAt::Kind::Folder ? Known::Present : Known::Missing;
     return found.failure().kind == Failure::Kind::Pending ? Known::Pending : Known::Missing;
 }
 
