@@ -34,7 +34,7 @@ public:
         std::chrono::milliseconds lookPeriod{1000};
         std::chrono::milliseconds silence{silenceLimit};
         /// Accesses to one folder on their way at a time.
-        int inFlight = 6;
+        int inFlight = 8;
     };
 
     explicit ShareReading(Settings settings);

@@ -231,8 +231,8 @@ BENCHMARK(redrawTheFullHallWithEveryTableChanged)->Unit(benchmark::kMillisecond)
 void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
 {
     using namespace std::chrono;
+    FullHall full; // its rows are arranged from the tables at hand
     const exchange::ShareReading reading;
-    FullHall full;
     full.pauseAsTheProgramsDo();
     support::SlowFolder slow(full.share());
     if (!slow.unavailable().isEmpty()) {
@@ -292,8 +292,8 @@ BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter250ms, std::chrono::milliseconds(
 void holdTheLoopWhileTheShareIsGone(benchmark::State& state)
 {
     using namespace std::chrono;
+    FullHall full; // its rows are arranged from the tables at hand
     const exchange::ShareReading reading;
-    FullHall full;
     full.pauseAsTheProgramsDo();
     support::SlowFolder slow(full.share());
     if (!slow.unavailable().isEmpty()) {
