@@ -37,6 +37,9 @@ public:
 
 private:
     void saveTicks();
+    /// The ticks that wait for their discipline first, then the list: a process that ends between
+    /// the two finds them in both, never in neither.
+    Status saveAll();
 
     KnockoutModel* m_model;
     QTableView* m_view;
@@ -44,6 +47,8 @@ private:
     bool m_changed = true; ///< the list waits to be rebuilt
     /// The list in memory is newer than its table: the last save failed.
     bool m_unsaved = false;
+    /// The waiting ticks as their table holds them.
+    WinnersList m_savedWaiting;
 };
 
 } // namespace winners

@@ -130,7 +130,7 @@ std::optional<WinnersList> KnockoutData::rebuild(const QString& folder, const Wi
     WinnersList list = knockoutPlaces(*m_disciplines, m_draw.value_or(exchange::DrawTable()), participants);
     WinnersList ticked = former;
     ticked.insert(ticked.end(), m_missingTicks.begin(), m_missingTicks.end());
-    m_missingTicks = carryTicks(list, ticked);
+    m_missingTicks = carryTicks(list, ticked, m_draw);
 
     // The long names are read in place: only the KO program writes them, and only Podiva reads them.
     const QString longNameFile = exchange::inFolder(folder, knockoutLongNameFile);

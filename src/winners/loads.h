@@ -57,7 +57,7 @@ public:
 
     /// Places from the last copies, with the ticks of `former`. Nothing while no discipline is
     /// known: a list that the office is rewriting must not cost the ticks. The ticks of a
-    /// discipline that the list lacks for a while are kept until it returns.
+    /// discipline that the list lacks for a while wait until it returns (carryTicks()).
     std::optional<WinnersList> rebuild(const QString& folder, const WinnersList& former, RunNotes& notes,
                                        Panels& panels);
     /// Some player's names come from the long-name table.
@@ -65,6 +65,10 @@ public:
 
     /// The draw table is copied again at the next load.
     void forgetDraw() { m_drawCopy.forget(); }
+    /// The ticked disciplines that the last rebuild did not find in the list, and that wait for it.
+    const WinnersList& waitingTicks() const { return m_missingTicks; }
+    /// At the start: what an earlier run left waiting.
+    void restoreWaitingTicks(WinnersList waiting) { m_missingTicks = std::move(waiting); }
     /// The winners table of an earlier day was emptied: its ticks go too.
     void forgetTicks() { m_missingTicks.clear(); }
 
