@@ -70,7 +70,10 @@ Form_Siegerliste::Form_Siegerliste()
     emptyOldWinners();
     removeEarlierSpreadsheetLists();
     m_knockout->showLastRun();
-    aktualisieren();
+    // The first refresh copies the office's tables and saves the winners table: work for the
+    // moment the window has appeared, not for before it. Queued now, it runs ahead of the window's
+    // first painting, which therefore shows the refreshed list.
+    QMetaObject::invokeMethod(this, &Form_Siegerliste::aktualisieren, Qt::QueuedConnection);
 }
 
 Form_Siegerliste::~Form_Siegerliste()

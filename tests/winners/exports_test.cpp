@@ -63,6 +63,7 @@ struct Podiva {
         std::ignore = saveWinners(winners);
         window = std::make_unique<Form_Siegerliste>();
         window->show();
+        settle();
         boxes.take();
     }
 

@@ -94,6 +94,7 @@ struct Podiva {
     {
         window = std::make_unique<Form_Siegerliste>();
         window->show();
+        settle();
     }
 
     /// The texts of one column of the knockout list, row by row.
