@@ -50,14 +50,14 @@ void KnockoutMode::showLastRun()
     m_data.restoreWaitingTicks(m_savedWaiting);
 }
 
-Panels KnockoutMode::refresh(const QString& folder, RunNotes& notes)
+Findings KnockoutMode::refresh(const QString& folder, RunNotes& notes)
 {
-    Panels panels;
-    m_changed = m_data.load(folder, notes, panels) || m_changed;
-    if (m_changed) {
+    Findings found;
+    m_changed = m_data.load(folder, notes, found) || m_changed;
+    if (m_changed && !found.waits()) {
         // The ticks are carried from the list in memory; the store only mirrors them.
         static_cast<void>(saveTickStore(m_model->list()));
-        if (std::optional<WinnersList> rebuilt = m_data.rebuild(folder, m_model->list(), notes, panels)) {
+        if (std::optional<WinnersList> rebuilt = m_data.rebuild(folder, m_model->list(), notes, found)) {
             m_model->setList(std::move(*rebuilt));
             m_unsaved = !saveAll();
         }
@@ -67,7 +67,7 @@ Panels KnockoutMode::refresh(const QString& folder, RunNotes& notes)
     // A save that failed is tried again on every refresh until it succeeds.
     if (m_unsaved)
         m_unsaved = !saveAll();
-    return panels;
+    return found;
 }
 
 void KnockoutMode::rebuildAfterFinalRound()

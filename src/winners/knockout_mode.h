@@ -25,8 +25,9 @@ public:
     /// Shows the winners table as the last run left it.
     void showLastRun();
     /// Copies what the office changed and rebuilds the list when there is anything new, or when a
-    /// rebuild was asked for. Answers what the operator must be told.
-    Panels refresh(const QString& folder, RunNotes& notes);
+    /// rebuild was asked for. Answers what the operator must be told, and what the share has not
+    /// answered yet: then the list stays as it is and waits for a refresh that finds it all.
+    Findings refresh(const QString& folder, RunNotes& notes);
     /// The next refresh rebuilds from the last copies.
     void rebuildNext() { m_changed = true; }
     /// After a final round: the draw table is copied again and the list rebuilt.
