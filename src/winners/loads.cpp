@@ -121,11 +121,20 @@ bool ready(const QString& path, Findings& found)
 
 bool KnockoutData::load(const QString& folder, RunNotes& notes, Findings& found)
 {
-    if (!reachable(folder, knockoutPathTimes, found))
-        return false;
     const QString listPath = exchange::inFolder(folder, exchange::disciplineListFile);
+    const QString drawPath = exchange::inFolder(folder, exchange::drawTableFile);
+    const QString participantPath = exchange::inFolder(folder, participantFile);
+    const QString longNamePath = exchange::inFolder(folder, knockoutLongNameFile);
+    // Everything is asked for at once: over a slow share the answers come side by side, not one
+    // after the other. The rebuild reads the long names in place and waits for them too.
+    const bool folderKnown = reachable(folder, knockoutPathTimes, found);
+    if (folder.isEmpty())
+        return false;
     const Known known = lookAt(listPath, found);
-    if (known == Known::Pending)
+    const Known draw = lookAt(drawPath, found);
+    const Known participants = lookAt(participantPath, found);
+    std::ignore = ready(longNamePath, found);
+    if (!folderKnown || known == Known::Pending)
         return false;
     const std::optional<exchange::Stamp> list = exchange::stampOf(listPath);
     m_found = bool(list);
@@ -136,18 +145,14 @@ bool KnockoutData::load(const QString& folder, RunNotes& notes, Findings& found)
 
     bool changed = copy(m_disciplineCopy, list->path, found, exchange::parseDisciplineList,
                         [this](auto disciplines) { m_disciplines = std::move(disciplines); });
-    if (const QString draw = exchange::inFolder(folder, exchange::drawTableFile);
-        lookAt(draw, found) == Known::Present)
-        changed = copy(m_drawCopy, draw, found, exchange::parseDrawTable,
+    if (draw == Known::Present)
+        changed = copy(m_drawCopy, drawPath, found, exchange::parseDrawTable,
                        [this](auto draws) { m_draw = std::move(draws); })
                   || changed;
-    if (const QString participants = exchange::inFolder(folder, participantFile);
-        lookAt(participants, found) == Known::Present)
-        changed = copy(m_participantCopy, participants, found, parseParticipants,
+    if (participants == Known::Present)
+        changed = copy(m_participantCopy, participantPath, found, parseParticipants,
                        [this](auto table) { m_participants = std::move(table); })
                   || changed;
-    // The rebuild reads the long names in place; it waits for them as for the copies.
-    std::ignore = ready(exchange::inFolder(folder, knockoutLongNameFile), found);
     decideStaleness(notes, !isToday(*list), "KO", found);
     return changed;
 }
@@ -217,10 +222,15 @@ FinalRoundData::BracketCopies& FinalRoundData::copiesOf(FinalRound round)
 
 bool FinalRoundData::loadBracket(FinalRound round, const QString& folder, RunNotes& notes, Findings& found)
 {
-    if (!reachable(folder, bracketPathTimes, found))
+    const bool folderKnown = reachable(folder, bracketPathTimes, found);
+    if (folder.isEmpty())
         return false;
     const QString bracketPath = exchange::inFolder(folder, bracketFileOf(round));
-    if (lookAt(bracketPath, found) == Known::Pending)
+    const QString players = exchange::inFolder(folder, playerFileOf(round));
+    // Both are asked for at once, as in the knockout load.
+    const Known bracketKnown = lookAt(bracketPath, found);
+    const Known playersKnown = lookAt(players, found);
+    if (!folderKnown || bracketKnown == Known::Pending)
         return false;
     const std::optional<exchange::Stamp> bracket = exchange::stampOf(bracketPath);
     if (!bracket) {
@@ -230,8 +240,7 @@ bool FinalRoundData::loadBracket(FinalRound round, const QString& folder, RunNot
     BracketCopies& copies = copiesOf(round);
     bool changed = copy(copies.bracket, bracket->path, found, exchange::parseSlotTable,
                         [&copies](auto records) { copies.records = std::move(records); });
-    if (const QString players = exchange::inFolder(folder, playerFileOf(round));
-        lookAt(players, found) == Known::Present) {
+    if (playersKnown == Known::Present) {
         bool& longNames = round == FinalRound::Top48 ? m_longNames48 : m_longNames24;
         changed = copy(copies.players, players, found, exchange::parseFinalPlayers,
                        [&](exchange::FinalPlayers roster) {
