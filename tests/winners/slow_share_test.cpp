@@ -63,6 +63,9 @@ private slots:
         prepareLocalFiles();
         QVERIFY(saveExchangeFolder(sandbox.exchangeFolder()));
         putKnockout(sandbox, 0);
+        // Top 24 A can be chosen only when its tables are found as the window opens.
+        putTable(sandbox.exchangeFile("Ext_Top24a_KO.dbf"), makeTable("D_1 C1"));
+        putTable(sandbox.exchangeFile("Ext_Top24a_Spi.dbf"), makeTable("LfdNr N3"));
         SlowFolder slow(sandbox.path("laptop"));
         VERIFY_SLOW_FOLDER(slow);
         slow.answerAfter(std::chrono::milliseconds(wait));
@@ -88,6 +91,7 @@ private slots:
 
         // A slow answer is no missing table: the list comes, and no panel says that it is gone.
         QTRY_COMPARE_WITH_TIMEOUT(onPlace(2), "3.  Name3 Vor   (Club)", 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(child(window, "Check_Top24a").isEnabled(), 60'000);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualRect(list.model()->index(2, 1)).center());
         QVERIFY(window.winners().at(0).places[2].done);
