@@ -59,20 +59,9 @@ bool writeMergeFile(const QString& name, const QByteArray& bytes)
                               "wiederhohlen."});
 }
 
-void exportPlaces(const ExportSource& source)
+/// Asks for the men's or the women's list and writes its mail-merge file.
+void writePlaces(const ExportSource& source, const QString& listName)
 {
-    const FinalRound round = *source.mode;
-    const QString listName = listNameOf(round == FinalRound::Top24A ? FinalRound::Top24B : round);
-    if (round == FinalRound::Top16) {
-        if (!exchange::fileExists(exchange::inFolder(source.exchangeFolder, rltLongNameFile)))
-            return stop("Abbruch:  Es sind keine 'Click-tt Spieler' vorhanden !\n"
-                        "Vermutlich wurde das RLT-Prog. neu gestartet !\n\n"
-                        "ACHTUNG:  Nach Neustart vom RLT müssen die Urkunden-Daten neu übertragen werden!");
-    } else if (!(round == FinalRound::Top48 ? source.top48LongNames : source.top24LongNames)) {
-        return stop(
-            "Abbruch:  alte RLT-Version oder es sind keine 'Click-tt Spieler'\n(ab RLT-Version 3.11.2)");
-    }
-
     const std::optional<int> choice = desktop::choosePopupEntry(
         mergeMenuTitle, {"1. männlich ('.csv'-Datei erstellen)", "2. weiblich  ('.csv'-Datei erstellen)", "",
                          "", "3. Testdaten f. Urkunden Justierung (csv)"});
@@ -88,6 +77,29 @@ void exportPlaces(const ExportSource& source)
         note(QString("E R L E D I G T  !!%1\n\n%2     in:  'C:\\Quendrix'   gespeichert.")
                  .arg(testData ? "   (Testdaten)" : "", file),
              5000ms);
+}
+
+QStringList exportPlaces(const ExportSource& source)
+{
+    const FinalRound round = *source.mode;
+    const QString listName = listNameOf(round == FinalRound::Top24A ? FinalRound::Top24B : round);
+    if (round == FinalRound::Top16) {
+        const QString longNames = exchange::inFolder(source.exchangeFolder, rltLongNameFile);
+        const exchange::Known known = exchange::lookAt(longNames);
+        if (known == exchange::Known::Pending)
+            return {longNames};
+        if (known == exchange::Known::Missing) {
+            stop("Abbruch:  Es sind keine 'Click-tt Spieler' vorhanden !\n"
+                 "Vermutlich wurde das RLT-Prog. neu gestartet !\n\n"
+                 "ACHTUNG:  Nach Neustart vom RLT müssen die Urkunden-Daten neu übertragen werden!");
+            return {};
+        }
+    } else if (!(round == FinalRound::Top48 ? source.top48LongNames : source.top24LongNames)) {
+        stop("Abbruch:  alte RLT-Version oder es sind keine 'Click-tt Spieler'\n(ab RLT-Version 3.11.2)");
+        return {};
+    }
+    writePlaces(source, listName);
+    return {};
 }
 
 void exportKnockout(const ExportSource& source)
@@ -143,12 +155,12 @@ WinnersList exportedDisciplines(const ExportSource& source)
     return filtered(source.winners, source.knockoutFilter.value_or(ListFilter::WithPlaces));
 }
 
-void dat_24_serienbrief(const ExportSource& source)
+QStringList dat_24_serienbrief(const ExportSource& source)
 {
     if (source.mode)
-        exportPlaces(source);
-    else
-        exportKnockout(source);
+        return exportPlaces(source);
+    exportKnockout(source);
+    return {};
 }
 
 void writeSpreadsheetFile(const ExportSource& source)

@@ -7,8 +7,9 @@
 
 namespace winners {
 
-/// Asks which list, writes its mail-merge file and says so.
-void dat_24_serienbrief(const ExportSource& source);
+/// Asks which list, writes its mail-merge file and says so. Answers the files that it must wait for
+/// first, while the share has not said whether they are there; then it has done nothing yet.
+[[nodiscard]] QStringList dat_24_serienbrief(const ExportSource& source);
 
 /// Asks which list, writes its .xls file and opens it in the spreadsheet program.
 void writeSpreadsheetFile(const ExportSource& source);

@@ -39,29 +39,45 @@ const std::vector<FinalRoundMode>& finalRoundModes()
     return modes;
 }
 
-bool modeTablesExist(FinalRound round, const QString& folder)
+std::optional<bool> modeTablesExist(FinalRound round, const QString& folder, QStringList& pending)
 {
-    const auto exists = [&folder](const QString& file) {
-        return exchange::fileExists(exchange::inFolder(folder, file));
-    };
-    if (round == FinalRound::Top16)
-        return exists(top16MenFile) || exists(top16WomenFile);
-    return exists(bracketFileOf(round)) && exists(playerFileOf(round));
+    const QStringList files = round == FinalRound::Top16
+                                  ? QStringList{top16MenFile, top16WomenFile}
+                                  : QStringList{bracketFileOf(round), playerFileOf(round)};
+    // The Top 16 needs one of its two lists, the others both of their tables.
+    const exchange::Known deciding =
+        round == FinalRound::Top16 ? exchange::Known::Present : exchange::Known::Missing;
+    QStringList waiting;
+    for (const QString& file : files) {
+        const QString path = exchange::inFolder(folder, file);
+        const exchange::Known known = exchange::lookAt(path);
+        if (known == deciding)
+            return round == FinalRound::Top16;
+        if (known == exchange::Known::Pending)
+            waiting << path;
+    }
+    if (waiting.isEmpty())
+        return round != FinalRound::Top16;
+    pending << waiting;
+    return std::nullopt;
 }
 
-void warnOfOldBracket(FinalRound round, const QString& folder)
+QStringList warnOfOldBracket(FinalRound round, const QString& folder)
 {
     if (round == FinalRound::Top16)
-        return;
-    const std::optional<exchange::Stamp> stamp =
-        exchange::stampOf(exchange::inFolder(folder, bracketFileOf(round)));
+        return {};
+    const QString path = exchange::inFolder(folder, bracketFileOf(round));
+    if (exchange::lookAt(path) == exchange::Known::Pending)
+        return {path};
+    const std::optional<exchange::Stamp> stamp = exchange::stampOf(path);
     if (!stamp || !stamp->isBeforeYesterday())
-        return;
+        return {};
     const QString gap = round == FinalRound::Top48 ? "   (" : "  (";
     desktop::showMessage(
         {QMessageBox::Critical, "ACHTUNG alte Daten:",
          listNameOf(round) + " Daten nicht von Heute !!" + gap + stamp->date().toString("dd.MM.yyyy") + ")",
          2500ms});
+    return {};
 }
 
 FinalRoundLists::FinalRoundLists(QWidget* parent)
@@ -114,20 +130,20 @@ void FinalRoundLists::startAfresh(FinalRound round)
     m_data.forgetAll();
 }
 
-Panels FinalRoundLists::refresh(FinalRound round, const QString& folder, RunNotes& notes)
+Findings FinalRoundLists::refresh(FinalRound round, const QString& folder, RunNotes& notes)
 {
-    Panels panels;
+    Findings found;
     PlaceLists lists = this->lists();
     const bool changed = round == FinalRound::Top16
-                             ? m_data.refreshTop16(folder, lists, notes, panels)
-                             : m_data.refreshBracket(round, folder, lists, notes, panels);
+                             ? m_data.refreshTop16(folder, lists, notes, found)
+                             : m_data.refreshBracket(round, folder, lists, notes, found);
     if (changed) {
         m_men->setList(std::move(lists.men));
         m_women->setList(std::move(lists.women));
     }
     if (changed || m_unsaved)
         m_unsaved = !savePlaceList(m_men->list()) || !savePlaceList(m_women->list());
-    return panels;
+    return found;
 }
 
 void FinalRoundLists::setFilter(std::optional<PlaceFilter> filter)

@@ -23,12 +23,13 @@ struct FinalRoundMode {
 /// Top 48, Top 24 B, Top 24 A and Top 16, in the order of their boxes.
 const std::vector<FinalRoundMode>& finalRoundModes();
 
-/// The exchange folder holds the tables that the mode needs.
-bool modeTablesExist(FinalRound round, const QString& folder);
+/// Whether the exchange folder holds the tables that the mode needs; nothing while its share has
+/// not said so yet, and then `pending` gets the files to wait for.
+std::optional<bool> modeTablesExist(FinalRound round, const QString& folder, QStringList& pending);
 
 /// A bracket table left from before yesterday is named in a box that closes itself. The Top 16 has
-/// no such warning.
-void warnOfOldBracket(FinalRound round, const QString& folder);
+/// no such warning. Answers the table while its share has not said how old it is.
+QStringList warnOfOldBracket(FinalRound round, const QString& folder);
 
 /// The two place lists of the active mode.
 class FinalRoundLists : public QWidget {
@@ -44,8 +45,8 @@ public:
     void showTitles(FinalRound round);
     /// Switching into the mode: new, empty lists without ticks, and every table read again.
     void startAfresh(FinalRound round);
-    /// Reads what changed; answers what the operator must be told.
-    Panels refresh(FinalRound round, const QString& folder, RunNotes& notes);
+    /// Reads what changed; answers what the operator must be told and what is not yet known.
+    Findings refresh(FinalRound round, const QString& folder, RunNotes& notes);
     void setFilter(std::optional<PlaceFilter> filter);
 
 private:

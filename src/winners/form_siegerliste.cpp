@@ -10,6 +10,7 @@
 #include "exchange/files.h"
 #include "exchange/folders.h"
 #include "exchange/paths.h"
+#include "exchange/share_reading.h"
 #include "winners/certificate_exports.h"
 #include "winners/final_round_modes.h"
 #include "winners/info_urkunden_serienbrief.h"
@@ -46,11 +47,16 @@ Form_Siegerliste::Form_Siegerliste()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_refreshTimer(desktop::makeTimer(this, "Timer1", [this] { refresh(); })),
-      m_lampTimer(desktop::makeTimer(this, "Timer2", [this] {
-          m_lampTimer->stop();
-          m_lamp->setColor(lampAtRest);
-          enableAppearedModes();
-      }))
+      m_lampTimer(desktop::makeTimer(this, "Timer2",
+                                     [this] {
+                                         m_lampTimer->stop();
+                                         m_lamp->setColor(lampAtRest);
+                                         enableAppearedModes();
+                                     })),
+      m_refreshWait(new QObject(this)),
+      m_modesWait(new QObject(this)),
+      m_warningWait(new QObject(this)),
+      m_exportWait(new QObject(this))
 {
     setObjectName("Form_Siegerliste");
     setWindowTitle("Podiva  Version 2.0.5");
@@ -62,15 +68,16 @@ Form_Siegerliste::Form_Siegerliste()
 
     if (exchange::fileExists(settingsFile)) {
         m_folder = loadExchangeFolder();
-        if (!m_folder.isEmpty()) {
-            for (const auto& [round, box] : m_modeBoxes)
-                box->setEnabled(modeTablesExist(round, m_folder));
-        }
+        if (!m_folder.isEmpty())
+            enableModes({FinalRound::Top48, FinalRound::Top24B, FinalRound::Top24A, FinalRound::Top16});
     }
     emptyOldWinners();
     removeEarlierSpreadsheetLists();
     m_knockout->showLastRun();
-    aktualisieren();
+    // The first refresh copies the office's tables and saves the winners table: work for the
+    // moment the window has appeared, not for before it. Queued now, it runs ahead of the window's
+    // first painting, which therefore shows the refreshed list.
+    QMetaObject::invokeMethod(this, &Form_Siegerliste::aktualisieren, Qt::QueuedConnection);
 }
 
 Form_Siegerliste::~Form_Siegerliste()
@@ -252,19 +259,39 @@ void Form_Siegerliste::endRefresh(std::chrono::milliseconds next)
         m_refreshTimer->start(next);
 }
 
+void Form_Siegerliste::finishRefresh(const Findings& found)
+{
+    m_panels->show(found.panels);
+    m_waiting = found.waits();
+    endRefresh();
+    if (m_waiting) {
+        // The share is slow, not gone: what it has not answered yet is on its way, and the refresh
+        // finishes when it has come rather than at the next tick.
+        exchange::whenKnown(m_refreshWait, found.pending, [this] { refresh(); });
+    } else if (m_afterRefresh) {
+        std::exchange(m_afterRefresh, {})();
+    }
+}
+
+void Form_Siegerliste::whenCurrent(std::function<void()> action)
+{
+    if (m_waiting)
+        m_afterRefresh = std::move(action);
+    else
+        action();
+}
+
 void Form_Siegerliste::aktualisieren()
 {
     startRefresh();
     m_thirdPlaceNote->show();
-    m_panels->show(m_knockout->refresh(m_folder, m_notes));
-    endRefresh();
+    finishRefresh(m_knockout->refresh(m_folder, m_notes));
 }
 
 void Form_Siegerliste::plaetze(FinalRound round)
 {
     startRefresh();
-    m_panels->show(m_placeLists->refresh(round, m_folder, m_notes));
-    endRefresh();
+    finishRefresh(m_placeLists->refresh(round, m_folder, m_notes));
 }
 
 void Form_Siegerliste::switchMode(FinalRound round, bool on)
@@ -290,11 +317,31 @@ void Form_Siegerliste::switchMode(FinalRound round, bool on)
     m_placeLists->show();
     m_knockout->view()->hide();
     m_panels->hide(PanelId::Mdg2);
-    warnOfOldBracket(round, m_folder);
+    if (const QStringList pending = warnOfOldBracket(round, m_folder); !pending.isEmpty()) {
+        exchange::whenKnown(m_warningWait, pending, [this, round] {
+            if (m_mode == round)
+                std::ignore = warnOfOldBracket(round, m_folder);
+        });
+    }
     m_placeLists->startAfresh(round);
     applyFilter();
     m_knockout->rebuildAfterFinalRound();
     plaetze(round);
+}
+
+void Form_Siegerliste::enableModes(const std::vector<FinalRound>& rounds)
+{
+    QStringList pending;
+    std::vector<FinalRound> unknown;
+    for (const FinalRound round : rounds) {
+        if (const std::optional<bool> present = modeTablesExist(round, m_folder, pending))
+            m_modeBoxes.at(round)->setEnabled(*present);
+        else
+            unknown.push_back(round);
+    }
+    // Top 24 A is enabled at the opening or never: a slow share must not cost it.
+    if (!unknown.empty())
+        exchange::whenKnown(m_modesWait, pending, [this, unknown] { enableModes(unknown); });
 }
 
 void Form_Siegerliste::enableAppearedModes()
@@ -302,10 +349,46 @@ void Form_Siegerliste::enableAppearedModes()
     // The look ends once the Top 16 can be chosen. Top 24 A is enabled at the start or never.
     if (m_folder.isEmpty() || m_modeBoxes.at(FinalRound::Top16)->isEnabled())
         return;
+    QStringList pending; // the next refresh looks again
     for (const FinalRound round : {FinalRound::Top48, FinalRound::Top24B, FinalRound::Top16}) {
-        if (modeTablesExist(round, m_folder))
+        if (modeTablesExist(round, m_folder, pending) == true)
             m_modeBoxes.at(round)->setEnabled(true);
     }
+}
+
+bool Form_Siegerliste::followModesOfFolder()
+{
+    QStringList pending;
+    bool left = false;
+    for (const FinalRound round : {FinalRound::Top48, FinalRound::Top24B}) {
+        const std::optional<bool> present = modeTablesExist(round, m_folder, pending);
+        if (!present)
+            continue;
+        QCheckBox* box = m_modeBoxes.at(round);
+        box->setEnabled(*present);
+        if (!*present && m_mode == round) {
+            box->setChecked(false);
+            m_mode.reset();
+            left = true;
+        }
+    }
+    // Until the new folder's share has said what it holds, the boxes and the mode stay.
+    if (!pending.isEmpty()) {
+        exchange::whenKnown(m_modesWait, pending, [this] {
+            if (followModesOfFolder()) {
+                showModeView();
+                refresh();
+            }
+        });
+    }
+    return left;
+}
+
+void Form_Siegerliste::showModeView()
+{
+    m_placeLists->setVisible(bool(m_mode));
+    m_knockout->view()->setVisible(!m_mode);
+    applyFilter();
 }
 
 void Form_Siegerliste::choosePath()
@@ -328,18 +411,8 @@ void Form_Siegerliste::choosePath()
         m_folder.chop(1);
     if (const Status saved = saveExchangeFolder(m_folder); !saved)
         desktop::showFailure(saved.failure());
-    for (const FinalRound round : {FinalRound::Top48, FinalRound::Top24B}) {
-        QCheckBox* box = m_modeBoxes.at(round);
-        const bool present = modeTablesExist(round, m_folder);
-        box->setEnabled(present);
-        if (!present && m_mode == round) {
-            box->setChecked(false);
-            m_mode.reset();
-        }
-    }
-    m_placeLists->setVisible(bool(m_mode));
-    m_knockout->view()->setVisible(!m_mode);
-    applyFilter();
+    std::ignore = followModesOfFolder();
+    showModeView();
     m_knockout->rebuildNext();
     refresh();
 }
@@ -365,23 +438,30 @@ void Form_Siegerliste::applyFilter()
 
 void Form_Siegerliste::exportMailMerge()
 {
-    m_refreshTimer->stop();
-    dat_24_serienbrief(exportSource());
-    endRefresh(5000ms);
+    whenCurrent([this] {
+        m_refreshTimer->stop();
+        if (const QStringList pending = dat_24_serienbrief(exportSource()); !pending.isEmpty())
+            exchange::whenKnown(m_exportWait, pending, [this] { exportMailMerge(); });
+        endRefresh(5000ms);
+    });
 }
 
 void Form_Siegerliste::exportSpreadsheetFiles()
 {
-    m_refreshTimer->stop();
-    writeSpreadsheetFile(exportSource());
-    endRefresh(5000ms);
+    whenCurrent([this] {
+        m_refreshTimer->stop();
+        writeSpreadsheetFile(exportSource());
+        endRefresh(5000ms);
+    });
 }
 
 void Form_Siegerliste::exportSpreadsheetList()
 {
-    m_refreshTimer->stop();
-    writeSpreadsheetList(exportSource());
-    endRefresh(5000ms);
+    whenCurrent([this] {
+        m_refreshTimer->stop();
+        writeSpreadsheetList(exportSource());
+        endRefresh(5000ms);
+    });
 }
 
 ExportSource Form_Siegerliste::exportSource() const
@@ -399,7 +479,7 @@ ExportSource Form_Siegerliste::exportSource() const
 
 void Form_Siegerliste::printList()
 {
-    printPlaces(exportSource());
+    whenCurrent([this] { printPlaces(exportSource()); });
 }
 
 void Form_Siegerliste::showHelp()

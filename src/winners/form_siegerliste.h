@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -49,11 +51,22 @@ private:
     void aktualisieren();
     void plaetze(FinalRound round);
     void startRefresh();
+    /// Shows the panels and, while the share has not answered all that the refresh needs, waits
+    /// for it and refreshes again when it has come.
+    void finishRefresh(const Findings& found);
     void endRefresh(std::chrono::milliseconds next = std::chrono::milliseconds(10000));
+    /// Runs an export or print at once, or after the refresh that waits for the share.
+    void whenCurrent(std::function<void()> action);
 
     void switchMode(FinalRound round, bool on);
+    /// At the opening: each box as the folder's tables say, once its share has said so.
+    void enableModes(const std::vector<FinalRound>& rounds);
     /// After a refresh: the boxes of the modes whose tables have appeared.
     void enableAppearedModes();
+    /// After a path change: the Top 48 and Top 24 B boxes follow the new folder, and a mode whose
+    /// tables it lacks is left. Answers whether it was.
+    bool followModesOfFolder();
+    void showModeView();
     void choosePath();
     void showPath();
     void applyFilter();
@@ -85,6 +98,16 @@ private:
     ListFilter m_knockoutFilter = ListFilter::WithPlaces;
     QTimer* m_refreshTimer;
     QTimer* m_lampTimer;
+    /// What waits for the share, each for itself (exchange::whenKnown() keeps one wait per receiver
+    /// and files).
+    QObject* m_refreshWait;
+    QObject* m_modesWait;
+    QObject* m_warningWait;
+    QObject* m_exportWait;
+    /// The last refresh waits for the share.
+    bool m_waiting = false;
+    /// An export or print clicked meanwhile.
+    std::function<void()> m_afterRefresh;
 };
 
 } // namespace winners

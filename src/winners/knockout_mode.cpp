@@ -8,6 +8,17 @@
 #include <QTableView>
 
 namespace winners {
+namespace {
+
+bool sameTicks(const WinnersList& one, const WinnersList& other)
+{
+    return std::ranges::equal(one, other, [](const DisciplinePlaces& a, const DisciplinePlaces& b) {
+        return a.code == b.code && a.title == b.title
+               && std::ranges::equal(a.places, b.places, {}, &Place::done, &Place::done);
+    });
+}
+
+} // namespace
 
 KnockoutMode::KnockoutMode(QWidget* window)
     : QObject(window),
@@ -35,26 +46,28 @@ KnockoutMode::KnockoutMode(QWidget* window)
 void KnockoutMode::showLastRun()
 {
     m_model->setList(loadWinners());
+    m_savedWaiting = loadWaitingTicks();
+    m_data.restoreWaitingTicks(m_savedWaiting);
 }
 
-Panels KnockoutMode::refresh(const QString& folder, RunNotes& notes)
+Findings KnockoutMode::refresh(const QString& folder, RunNotes& notes)
 {
-    Panels panels;
-    m_changed = m_data.load(folder, notes, panels) || m_changed;
-    if (m_changed) {
+    Findings found;
+    m_changed = m_data.load(folder, notes, found) || m_changed;
+    if (m_changed && !found.waits()) {
         // The ticks are carried from the list in memory; the store only mirrors them.
         static_cast<void>(saveTickStore(m_model->list()));
-        if (std::optional<WinnersList> rebuilt = m_data.rebuild(folder, m_model->list(), notes, panels)) {
+        if (std::optional<WinnersList> rebuilt = m_data.rebuild(folder, m_model->list(), notes, found)) {
             m_model->setList(std::move(*rebuilt));
-            m_unsaved = !saveWinners(m_model->list());
+            m_unsaved = !saveAll();
         }
         m_changed = false;
         m_view->scrollToTop();
     }
     // A save that failed is tried again on every refresh until it succeeds.
     if (m_unsaved)
-        m_unsaved = !saveWinners(m_model->list());
-    return panels;
+        m_unsaved = !saveAll();
+    return found;
 }
 
 void KnockoutMode::rebuildAfterFinalRound()
@@ -67,11 +80,22 @@ void KnockoutMode::emptied()
 {
     m_model->setList({});
     m_data.forgetTicks();
+    m_savedWaiting.clear();
 }
 
 void KnockoutMode::setFilter(std::optional<ListFilter> filter)
 {
     m_model->setFilter(filter);
+}
+
+Status KnockoutMode::saveAll()
+{
+    if (!sameTicks(m_data.waitingTicks(), m_savedWaiting)) {
+        if (const Status saved = saveWaitingTicks(m_data.waitingTicks()); !saved)
+            return saved;
+        m_savedWaiting = m_data.waitingTicks();
+    }
+    return saveWinners(m_model->list());
 }
 
 void KnockoutMode::saveTicks()

@@ -25,8 +25,9 @@ public:
     /// Shows the winners table as the last run left it.
     void showLastRun();
     /// Copies what the office changed and rebuilds the list when there is anything new, or when a
-    /// rebuild was asked for. Answers what the operator must be told.
-    Panels refresh(const QString& folder, RunNotes& notes);
+    /// rebuild was asked for. Answers what the operator must be told, and what the share has not
+    /// answered yet: then the list stays as it is and waits for a refresh that finds it all.
+    Findings refresh(const QString& folder, RunNotes& notes);
     /// The next refresh rebuilds from the last copies.
     void rebuildNext() { m_changed = true; }
     /// After a final round: the draw table is copied again and the list rebuilt.
@@ -37,6 +38,9 @@ public:
 
 private:
     void saveTicks();
+    /// The ticks that wait for their discipline first, then the list: a process that ends between
+    /// the two finds them in both, never in neither.
+    Status saveAll();
 
     KnockoutModel* m_model;
     QTableView* m_view;
@@ -44,6 +48,8 @@ private:
     bool m_changed = true; ///< the list waits to be rebuilt
     /// The list in memory is newer than its table: the last save failed.
     bool m_unsaved = false;
+    /// The waiting ticks as their table holds them.
+    WinnersList m_savedWaiting;
 };
 
 } // namespace winners

@@ -193,7 +193,8 @@ bool addLongNames(WinnersList& list, const std::vector<LongName>& longNames)
     return found;
 }
 
-WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former)
+WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former,
+                       const std::optional<exchange::DrawTable>& draws)
 {
     for (DisciplinePlaces& discipline : rebuilt) {
         const auto saved = std::ranges::find(former, discipline.code, &DisciplinePlaces::code);
@@ -205,8 +206,9 @@ WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former)
     };
     WinnersList unplaced;
     for (const DisciplinePlaces& discipline : former) {
-        if (std::ranges::any_of(discipline.places, &Place::done) && !hasCode(rebuilt, discipline.code)
-            && !hasCode(unplaced, discipline.code))
+        const bool drawn = !draws || draws->discipline(discipline.code).size() > 0;
+        if (drawn && std::ranges::any_of(discipline.places, &Place::done)
+            && !hasCode(rebuilt, discipline.code) && !hasCode(unplaced, discipline.code))
             unplaced.push_back(discipline);
     }
     return unplaced;

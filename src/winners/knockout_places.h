@@ -7,6 +7,7 @@
 #include "exchange/draw_table.h"
 
 #include <array>
+#include <optional>
 
 namespace winners {
 
@@ -101,8 +102,11 @@ WinnersList knockoutPlaces(const std::vector<exchange::DisciplineEntry>& discipl
 bool addLongNames(WinnersList& list, const std::vector<LongName>& longNames);
 
 /// Gives each discipline the ticks that the first former one of the same code had. Answers the
-/// former disciplines with ticks that found no place, the first of each code: while the office
-/// rewrites its list, a discipline may be missing from it for a moment.
-WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former);
+/// former disciplines with ticks that found no place and wait for it, the first of each code: while
+/// the office rewrites its list, a discipline may be missing from it for a moment, and its draw
+/// still stands in the draw table. One that the draw table lacks as well has left the tournament,
+/// and its ticks go. Without a draw table nothing is known to have left: all of them wait.
+WinnersList carryTicks(WinnersList& rebuilt, const WinnersList& former,
+                       const std::optional<exchange::DrawTable>& draws);
 
 } // namespace winners

@@ -32,6 +32,16 @@ struct PanelMessage {
 
 using Panels = std::vector<PanelMessage>;
 
+/// What a refresh found besides its data: what the operator must be told, and the files and
+/// folders of the share whose answer is still on its way. A share that is slow has not said that
+/// anything is missing; the refresh keeps what it shows and finishes when they have come.
+struct Findings {
+    Panels panels;
+    QStringList pending;
+
+    bool waits() const { return !pending.isEmpty(); }
+};
+
 /// What lasts for the whole run, whatever the mode.
 struct RunNotes {
     /// The stale-data test has been made.
@@ -44,27 +54,36 @@ struct PathPanelTimes {
     milliseconds network, other, empty;
 };
 
-/// A panel when the folder cannot be reached.
-std::optional<PanelMessage> unreachableFolder(const QString& folder, const PathPanelTimes& times);
+/// Whether the folder is known to be there; else the panel that says it cannot be reached, or
+/// nothing while its share has not answered yet.
+bool reachable(const QString& folder, const PathPanelTimes& times, Findings& found);
+
+/// Whether a file's present state can be read now; else it is waited for. A missing file is ready:
+/// its reader says so.
+bool ready(const QString& path, Findings& found);
 
 /// The KO program's three tables and the places of every discipline.
 class KnockoutData {
 public:
     /// Copies what has changed. Answers whether there is anything new to rebuild.
-    bool load(const QString& folder, RunNotes& notes, Panels& panels);
+    bool load(const QString& folder, RunNotes& notes, Findings& found);
     /// The discipline list was found by the last load that reached the folder.
     bool found() const { return m_found; }
 
     /// Places from the last copies, with the ticks of `former`. Nothing while no discipline is
     /// known: a list that the office is rewriting must not cost the ticks. The ticks of a
-    /// discipline that the list lacks for a while are kept until it returns.
+    /// discipline that the list lacks for a while wait until it returns (carryTicks()).
     std::optional<WinnersList> rebuild(const QString& folder, const WinnersList& former, RunNotes& notes,
-                                       Panels& panels);
+                                       Findings& found);
     /// Some player's names come from the long-name table.
     bool hasLongNames() const { return m_longNames; }
 
     /// The draw table is copied again at the next load.
     void forgetDraw() { m_drawCopy.forget(); }
+    /// The ticked disciplines that the last rebuild did not find in the list, and that wait for it.
+    const WinnersList& waitingTicks() const { return m_missingTicks; }
+    /// At the start: what an earlier run left waiting.
+    void restoreWaitingTicks(WinnersList waiting) { m_missingTicks = std::move(waiting); }
     /// The winners table of an earlier day was emptied: its ticks go too.
     void forgetTicks() { m_missingTicks.clear(); }
 
@@ -89,9 +108,9 @@ public:
 
     /// One refresh of Top 48 or either Top 24: answers whether the lists changed.
     bool refreshBracket(FinalRound round, const QString& folder, PlaceLists& lists, RunNotes& notes,
-                        Panels& panels);
+                        Findings& found);
     /// One refresh of the Top 16: the groups whose tables changed are evaluated again.
-    bool refreshTop16(const QString& folder, PlaceLists& lists, RunNotes& notes, Panels& panels);
+    bool refreshTop16(const QString& folder, PlaceLists& lists, RunNotes& notes, Findings& found);
 
     /// "JA": a player table with long names has been read in this run.
     bool top48LongNames() const { return m_longNames48; }
@@ -106,10 +125,10 @@ private:
     };
 
     BracketCopies& copiesOf(FinalRound round);
-    bool loadBracket(FinalRound round, const QString& folder, RunNotes& notes, Panels& panels);
-    bool refreshTop24BGroups(const QString& folder, PlaceLists& lists);
+    bool loadBracket(FinalRound round, const QString& folder, RunNotes& notes, Findings& found);
+    bool refreshTop24BGroups(const QString& folder, PlaceLists& lists, Findings& found);
     bool loadTop16List(const QString& folder, const QString& file, bool women, PlaceLists& lists,
-                       RunNotes& notes, Panels& panels);
+                       RunNotes& notes, Findings& found);
 
     BracketCopies m_top48{exchange::LocalCopy("Top48_S.dbf"), exchange::LocalCopy("Top48Spi_S.dbf"), {}, {}};
     BracketCopies m_top24B{exchange::LocalCopy("Top24_S.dbf"), exchange::LocalCopy("Top24Spi_S.dbf"), {}, {}};
@@ -122,7 +141,7 @@ private:
 };
 
 /// The group evaluation of one match table, with the standings written beside the program.
-/// Nothing when the table cannot be read or the standings cannot be written.
+/// Nothing when the table cannot be read or the standings cannot be written. Ask ready() first.
 std::optional<standings::Standings> evaluateGroup(const QString& path);
 
 } // namespace winners

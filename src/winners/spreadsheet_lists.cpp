@@ -3,6 +3,7 @@
 #include "desktop/message_box.h"
 #include "desktop/popup_menu.h"
 #include "desktop/shell.h"
+#include "winners/written_lists.h"
 
 #include <QDate>
 #include <QDir>
@@ -195,12 +196,16 @@ void writeSpreadsheetList(const ExportSource& source)
     QDir().mkpath(spreadsheetListFolder());
     QTemporaryFile file(QDir(spreadsheetListFolder()).filePath(listPrefix + "XXXXXX.xlsx"));
     file.setAutoRemove(false);
-    Status written = file.open()
-                         ? Status(Success())
-                         : Status(Failure{Failure::Kind::Denied, file.fileName(), file.errorString()});
+    const bool created = file.open();
+    Status written = created ? Status(Success())
+                             : Status(Failure{Failure::Kind::Denied, file.fileName(), file.errorString()});
     file.close();
     if (written)
         written = writeWorkbook(sheet, file.fileName());
+    if (written)
+        noteWrittenList(file.fileName());
+    else if (created)
+        QFile::remove(file.fileName()); // nobody could open what is left of it
     if (written && !desktop::openFile(file.fileName()))
         written = Failure{Failure::Kind::Other, file.fileName(),
                           "Das Tabellenprogramm konnte nicht gestartet werden."};
@@ -215,9 +220,7 @@ QString spreadsheetListFolder()
 
 void removeEarlierSpreadsheetLists()
 {
-    QDir folder(spreadsheetListFolder());
-    for (const QString& list : folder.entryList({listPrefix + "*.xlsx"}, QDir::Files))
-        folder.remove(list);
+    removeUnchangedLists(spreadsheetListFolder());
 }
 
 } // namespace winners

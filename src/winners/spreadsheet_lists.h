@@ -42,8 +42,8 @@ void writeSpreadsheetList(const ExportSource& source);
 
 /// Where the lists wait for the spreadsheet program.
 QString spreadsheetListFolder();
-/// Removes the lists that an earlier run left, so that a day of clicks does not pile them up. One
-/// that a spreadsheet program still holds open stays until a later run.
+/// Removes the lists that an earlier run left as it wrote them, so that a day of clicks does not
+/// pile them up; one that the operator saved in place stays (written_lists.h).
 void removeEarlierSpreadsheetLists();
 
 } // namespace winners

@@ -168,11 +168,58 @@ Status saveTickStore(const WinnersList& list)
     return exchange::writeTable(tickStoreFile, store, exchange::Durability::Scratch);
 }
 
+namespace {
+
+dbase::Table waitingTicksTable()
+{
+    return dbase::Table({Field::text("k_disz", 3), Field::text("disziplin", 17), Field::logical("erl_1"),
+                         Field::logical("erl_2"), Field::logical("erl_3"), Field::logical("erl_4"),
+                         Field::logical("erl_1_4")});
+}
+
+} // namespace
+
+WinnersList loadWaitingTicks()
+{
+    const Result<dbase::Table> table = exchange::readTable(waitingTicksFile);
+    if (!table)
+        return {};
+    WinnersList waiting;
+    for (const Record record : *table) {
+        if (record.isDeleted())
+            continue;
+        DisciplinePlaces& discipline = waiting.emplace_back();
+        discipline.code = record.trimmed(table->column(u"k_disz"));
+        discipline.title = record.text(table->column(u"disziplin"));
+        for (int place = 0; place < placesShown; ++place)
+            discipline.places[place].done = record.flag(table->column(slotField("erl_", place)));
+    }
+    return waiting;
+}
+
+Status saveWaitingTicks(const WinnersList& waiting)
+{
+    if (waiting.empty()) {
+        if (exchange::removeFile(waitingTicksFile))
+            return Success();
+        return Failure{Failure::Kind::Denied, waitingTicksFile, "Die Datei konnte nicht entfernt werden."};
+    }
+    dbase::Table table = waitingTicksTable();
+    for (const DisciplinePlaces& discipline : waiting) {
+        const auto& places = discipline.places;
+        table.append({discipline.code, discipline.title, places[0].done, places[1].done, places[2].done,
+                      places[3].done, discipline.allDone()});
+    }
+    return exchange::writeTable(waitingTicksFile, table, exchange::Durability::Flushed);
+}
+
 bool emptyOldWinners()
 {
     const std::optional<exchange::Stamp> stamp = exchange::stampOf(winnersFile);
     if (!stamp || !stamp->isBeforeYesterday())
         return false;
+    // The ticks that wait for their discipline belong to the same earlier day.
+    exchange::removeFile(waitingTicksFile);
     return bool(exchange::writeTable(winnersFile, emptyWinnersTable(), exchange::Durability::Flushed));
 }
 
@@ -182,8 +229,10 @@ QStringList prepareLocalFiles()
     setup.ensure(settingsFile, freshSettings());
     const dbase::Table fresh = emptyWinnersTable();
     if (const std::optional<dbase::Table> stored = setup.ensure(winnersFile, fresh);
-        stored && stored->fields().size() < currentFields)
+        stored && stored->fields().size() < currentFields) {
         setup.save(winnersFile, fresh);
+        exchange::removeFile(waitingTicksFile);
+    }
     return setup.notes();
 }
 

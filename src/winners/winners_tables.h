@@ -28,6 +28,15 @@ Status saveWinners(const WinnersList& list);
 /// The codes and ticks of every discipline, kept while the list is rebuilt.
 Status saveTickStore(const WinnersList& list);
 
+/// The ticks of the disciplines that the KO program's list lacks for a while. They wait in a table
+/// of their own, not in the winners table: that one holds the list as the office gives it, one
+/// record per discipline, and is made anew when its layout is older.
+inline const QString waitingTicksFile = "Siegerliste_wartend.dbf";
+/// The disciplines with their codes, titles and ticks; empty when nothing waits.
+WinnersList loadWaitingTicks();
+/// Removes the table when nothing waits.
+Status saveWaitingTicks(const WinnersList& waiting);
+
 /// A table last written before yesterday belongs to an earlier tournament and is emptied.
 /// Answers whether it was.
 bool emptyOldWinners();

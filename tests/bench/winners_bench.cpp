@@ -33,12 +33,12 @@ void rebuildFortyDisciplinesOf64(benchmark::State& state)
 
     winners::KnockoutData data;
     winners::RunNotes notes;
-    winners::Panels panels;
-    data.load(sandbox.exchangeFolder(), notes, panels);
+    winners::Findings found;
+    data.load(sandbox.exchangeFolder(), notes, found);
     winners::WinnersList list;
     for (auto _ : state) {
         // What a refresh with a changed draw does: places, ticks, long names, and the table saved.
-        list = *data.rebuild(sandbox.exchangeFolder(), list, notes, panels);
+        list = *data.rebuild(sandbox.exchangeFolder(), list, notes, found);
         benchmark::DoNotOptimize(winners::saveWinners(list));
     }
     state.SetLabel("must stay under 50 ms");

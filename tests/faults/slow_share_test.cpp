@@ -4,13 +4,6 @@
 
 using namespace faults;
 
-namespace {
-
-/// Being mended: each leaves this list as its windows learn to wait for a slow share.
-const QSet<Kind> waitsNotYetForASlowShare = {Kind::Podiva};
-
-} // namespace
-
 class SlowShareTest : public QObject {
     Q_OBJECT
 
@@ -38,8 +31,6 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, sign);
-        if (waitsNotYetForASlowShare.contains(kind))
-            QSKIP("Its windows take a slow answer for a missing table.");
         const std::unique_ptr<Subject> subject = subjectOf(kind);
         const QString share = subject->sandbox.path("laptop");
         subject->put(1);

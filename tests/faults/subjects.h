@@ -289,6 +289,7 @@ public:
         QVERIFY(winners::saveExchangeFolder(folder()));
         window = std::make_unique<winners::Form_Siegerliste>();
         window->show();
+        settle();
     }
     QString tick() override
     {

@@ -18,6 +18,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace support;
 using namespace winners;
 
@@ -58,6 +63,7 @@ struct Podiva {
         std::ignore = saveWinners(winners);
         window = std::make_unique<Form_Siegerliste>();
         window->show();
+        settle();
         boxes.take();
     }
 
@@ -186,13 +192,8 @@ private slots:
 
     void spreadsheetListOpensInTheSpreadsheetProgram()
     {
-        // Lists of an earlier run wait in Podiva's own folder; the new run clears them away.
         const QString folder = QDir::temp().filePath("Podiva_Listen");
-        const QString earlier = folder + "/Podiva_Liste_gestern.xlsx";
-        putFile(earlier, "PK");
         Podiva podiva({discipline("Herren", "HE", false, 4), discipline("Doppel", "HD", true, 4)});
-        QVERIFY(!QFile::exists(earlier));
-
         for (const QString& entry :
              QStringList{"Doppel-Diszipline (in Excel eintragen)", "Einzel-Diszipline (in Excel eintragen)"})
             podiva.choose(entry, [&] { click(*podiva.window, "Cmd_Excel_1"); });
@@ -204,8 +205,50 @@ private slots:
         }
         QVERIFY(podiva.opened.files[0] != podiva.opened.files[1]);
         QCOMPARE(period(*podiva.window, "Timer1"), 5000);
-        for (const QString& list : podiva.opened.files)
+
+        // The operator changes the first list and saves it where it was opened. A list that no
+        // run noted, as an earlier version left them, is no less the operator's.
+        const QString& saved = podiva.opened.files[0];
+        const QByteArray changed = fileBytes(saved) + "operator";
+        putFile(saved, changed);
+        const QString unnoted = folder + "/Podiva_Liste_gestern.xlsx";
+        putFile(unnoted, "PK");
+        // The next start clears away only what is as it was written.
+        podiva.window.reset();
+        podiva.window = std::make_unique<Form_Siegerliste>();
+        QCOMPARE(fileBytes(saved), changed);
+        QVERIFY(!QFile::exists(podiva.opened.files[1]));
+        QVERIFY(QFile::exists(unnoted));
+        podiva.window.reset();
+        podiva.window = std::make_unique<Form_Siegerliste>();
+        QCOMPARE(fileBytes(saved), changed);
+        for (const QString& list : {saved, unnoted})
             QFile::remove(list);
+    }
+
+    void aSpreadsheetListThatCannotBeWrittenLeavesNothing()
+    {
+#ifdef Q_OS_UNIX
+        Podiva podiva({discipline("Herren", "HE", false, 4)});
+        {
+            // A full disk: no file of this process may grow past a few bytes.
+            rlimit former{};
+            getrlimit(RLIMIT_FSIZE, &former);
+            const auto formerSignal = signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{64, former.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+            podiva.choose("Einzel-Diszipline (in Excel eintragen)",
+                          [&] { click(*podiva.window, "Cmd_Excel_1"); });
+            setrlimit(RLIMIT_FSIZE, &former);
+            signal(SIGXFSZ, formerSignal);
+        }
+        QCOMPARE(podiva.boxes.take().size(), 1);
+        QVERIFY(podiva.opened.files.isEmpty());
+        QCOMPARE(QDir(QDir::temp().filePath("Podiva_Listen")).entryList({"Podiva_Liste_*"}, QDir::Files),
+                 QStringList());
+#else
+        QSKIP("needs a file size limit");
+#endif
     }
 
     void printPreview()

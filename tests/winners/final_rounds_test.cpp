@@ -50,6 +50,7 @@ struct Podiva {
     {
         window = std::make_unique<Form_Siegerliste>();
         window->show();
+        settle();
     }
 
     /// "place name|club" of the named places of one list.

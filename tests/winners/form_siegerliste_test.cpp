@@ -1,6 +1,7 @@
 #include "desktop/lamp.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
+#include "support/faults.h"
 #include "support/groups.h"
 #include "support/gui.h"
 #include "support/sandbox.h"
@@ -23,14 +24,17 @@ const QString drawLayout =
     "Disz C3, Setz_Nr N2, Spi C20, Lfd_Nr N3, Mal N1, Gew C20, G_Nr1 N3, G_Nr2 N3, Ergebnis C10";
 const QString participantLayout = "Lfd_Nr N3, Name C14, Vorname C10, Verein C20, InternalNr C13";
 
-/// A field of 8 of "HE": records 2 and 6 are the semi-finals, 4 the final, 8 the match for third place.
-/// `winners` gives the winner's number of each record, in order; 0 for none.
-dbase::Table fieldOf8(const QList<int>& winners)
+/// A field of 8 of each discipline, "HE" by default: records 2 and 6 are the semi-finals, 4 the
+/// final, 8 the match for third place. `winners` gives the winner's number of each record, in order;
+/// 0 for none.
+dbase::Table fieldOf8(const QList<int>& winners, const QStringList& codes = {"HE"})
 {
     dbase::Table table = makeTable(drawLayout);
-    for (int k = 1; k <= 8; ++k) {
-        const int winner = winners.value(k - 1);
-        table.append({"HE", k, "", k, 1, winner ? QString("Gew %1").arg(winner) : "", winner, 0, ""});
+    for (const QString& code : codes) {
+        for (int k = 1; k <= 8; ++k) {
+            const int winner = winners.value(k - 1);
+            table.append({code, k, "", k, 1, winner ? QString("Gew %1").arg(winner) : "", winner, 0, ""});
+        }
     }
     return table;
 }
@@ -53,17 +57,44 @@ struct Podiva {
         std::ignore = saveExchangeFolder(folder.isEmpty() ? sandbox.exchangeFolder() : folder);
     }
 
-    void putKnockout(const QList<int>& winners, const QStringList& disciplines = {"HE|Herren Einzel|8|T|F"})
+    void putKnockout(const QList<int>& winners, const QStringList& disciplines = {"HE|Herren Einzel|8|T|F"},
+                     const QStringList& drawn = {"HE"})
     {
         putTable(sandbox.exchangeFile("_Ext_ko_Disz.dbf"), makeTable(disciplineLayout, disciplines));
-        putTable(sandbox.exchangeFile("_Ext_Zeit.dbf"), fieldOf8(winners));
+        putTable(sandbox.exchangeFile("_Ext_Zeit.dbf"), fieldOf8(winners, drawn));
         putTable(sandbox.exchangeFile("_Ext_ko_Teiln.dbf"), participants());
+    }
+
+    /// Ends the program as a kill does: the working folder keeps what it held at this moment,
+    /// whatever closing the window would have done to it.
+    void kill()
+    {
+        const QMap<QString, QByteArray> left = contentsOf(".");
+        window.reset();
+        for (const QString& file : contentsOf(".").keys())
+            QFile::remove(file);
+        for (const auto& [file, bytes] : left.asKeyValueRange())
+            putFile(file, bytes);
+    }
+
+    /// The four ticks of each discipline of the list, one text per discipline.
+    QStringList ticks() const
+    {
+        QStringList texts;
+        for (const DisciplinePlaces& discipline : window->winners()) {
+            QString done = discipline.code + ' ';
+            for (const Place& place : discipline.places)
+                done += place.done ? 'x' : '-';
+            texts << done;
+        }
+        return texts;
     }
 
     void start()
     {
         window = std::make_unique<Form_Siegerliste>();
         window->show();
+        settle();
     }
 
     /// The texts of one column of the knockout list, row by row.
@@ -205,6 +236,40 @@ private slots:
         fire(*podiva.window, "Timer1");
         QCOMPARE(podiva.window->winners().size(), size_t(2));
         QCOMPARE(ticks(0), QList<bool>({false, false, false, false}));
+        QVERIFY(!QFile::exists(waitingTicksFile));
+    }
+
+    void ticksWaitingForTheirDisciplineSurviveAKill()
+    {
+        Podiva podiva;
+        const QStringList three{"HE|Herren Einzel|8|T|F", "DE|Damen Einzel|8|T|F", "HD|Herren Doppel|8|T|T"};
+        const QStringList drawn{"HE", "DE", "HD"};
+        const QList<int> played{1, 1, 3, 1, 5, 5, 7, 0};
+        podiva.putKnockout(played, three, drawn);
+        podiva.start();
+        podiva.tick("Grid1", 0, 1);
+        podiva.tick("Grid1", 4 + 1, 1);
+        podiva.tick("Grid1", 8 + 2, 1);
+
+        // The KO program rewrites its list and has written one record of three; its draws stand.
+        podiva.putKnockout(played, {three[1]}, drawn);
+        fire(*podiva.window, "Timer1");
+        QCOMPARE(podiva.ticks(), QStringList{"DE -x--"});
+        podiva.kill();
+
+        podiva.putKnockout(played, three, drawn);
+        podiva.start();
+        QCOMPARE(podiva.ticks(), QStringList({"HE x---", "DE -x--", "HD --x-"}));
+        QVERIFY(!QFile::exists(waitingTicksFile));
+
+        // A whole list and its draws without the doubles: the office has removed them, and their
+        // tick goes as they do.
+        podiva.putKnockout(played, {three[0], three[1]}, {"HE", "DE"});
+        fire(*podiva.window, "Timer1");
+        podiva.kill();
+        podiva.putKnockout(played, three, drawn);
+        podiva.start();
+        QCOMPARE(podiva.ticks(), QStringList({"HE x---", "DE -x--", "HD ----"}));
     }
 
     void longNamesOfTheKnockoutProgram()

@@ -172,14 +172,19 @@ private slots:
         rebuilt[2].places[0].done = true;
         former.push_back(former[0]);
         former.push_back(knockoutPlaces({{"XE", "Ohne", 16, true, false}}, draw({}), participants(0))[0]);
-        const WinnersList unplaced = carryTicks(rebuilt, former);
+        const WinnersList unplaced = carryTicks(rebuilt, former, draw({}));
         QVERIFY(rebuilt[0].places[3].done && rebuilt[1].places[3].done);
         QVERIFY(!rebuilt[0].places[1].done);
         QVERIFY(!rebuilt[2].places[0].done);
-        // The men's ticks wait for their discipline, once; a discipline without ticks needs no place.
+        // The men's ticks wait for their discipline, whose draw still stands, once; a discipline
+        // without ticks needs no place.
         QCOMPARE(unplaced.size(), size_t(1));
         QCOMPARE(unplaced[0].code, "HE");
         QVERIFY(unplaced[0].places[1].done);
+        // Before any draw table was read nothing is known to have left; once the draw table lacks
+        // the men's singles as well, the office has removed them, and their ticks go.
+        QCOMPARE(carryTicks(rebuilt, former, std::nullopt).size(), size_t(1));
+        QVERIFY(carryTicks(rebuilt, former, exchange::DrawTable()).empty());
     }
 };
 
