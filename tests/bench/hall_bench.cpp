@@ -223,54 +223,76 @@ void redrawTheFullHallWithEveryTableChanged(benchmark::State& state)
 }
 BENCHMARK(redrawTheFullHallWithEveryTableChanged)->Unit(benchmark::kMillisecond);
 
-/// The longest that one event held Tavlora's event loop, and how stale the hall got, while the full
-/// hall's share answers every access after `wait`, as the programs read it in the hall. The timers'
-/// periods are fired twice a second on the clock. One table after another is rewritten, a group table
-/// or the draw table, and the time until a window shows the change is taken: what a window shows
-/// lags its table by that much beyond its own period.
-void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
-{
-    using namespace std::chrono;
+/// The full hall as the programs read it in the hall, with their pollers, on a share that the
+/// benchmark slows down or silences.
+struct HallOnAShare {
     FullHall full; // its rows are arranged from the tables at hand
     const exchange::ShareReading reading;
-    full.pauseAsTheProgramsDo();
-    support::SlowFolder slow(full.share());
-    if (!slow.unavailable().isEmpty()) {
-        state.SkipWithError(qPrintable(slow.unavailable()));
-        return;
-    }
-    const auto periods = [&full](
-                             seconds duration, const std::function<bool()>& done = [] { return false; }) {
+    support::SlowFolder slow{full.share()};
+
+    /// Periods fired twice a second on the clock for `duration`, or until `done`; how long they ran.
+    std::chrono::milliseconds periods(std::chrono::seconds duration, const std::function<bool()>& done = {})
+    {
+        using namespace std::chrono;
         const auto start = steady_clock::now();
-        while (steady_clock::now() - start < duration && !done()) {
+        while (steady_clock::now() - start < duration && !(done && done())) {
             full.tick();
             std::this_thread::sleep_for(500ms);
         }
         return duration_cast<milliseconds>(steady_clock::now() - start);
-    };
-    full.build();
-    periods(10s); // the hall reads every table once
-    const QStringList changing = full.changingTables();
+    }
+
+    /// Seconds until a window shows what the office has just written into `file`.
+    double secondsUntilShown(const QString& file)
+    {
+        const auto before = full.pictures();
+        full.changeTable(file);
+        return std::chrono::duration<double>(
+                   periods(std::chrono::seconds(60), [&] { return full.pictures() != before; }))
+            .count();
+    }
+
+    /// Builds the display and lets it read every table once; false when the share cannot be had.
+    bool build(benchmark::State& state)
+    {
+        if (!slow.unavailable().isEmpty()) {
+            state.SkipWithError(qPrintable(slow.unavailable()));
+            return false;
+        }
+        full.pauseAsTheProgramsDo();
+        full.build();
+        periods(std::chrono::seconds(10));
+        return true;
+    }
+};
+
+/// The longest that one event held Tavlora's event loop, and how stale the hall got, while the full
+/// hall's share answers every access after `wait`. One table after another is rewritten, a group
+/// table or the draw table, and the time until a window shows the change is taken: what a window
+/// shows lags its table by that much beyond its own period.
+void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
+{
+    HallOnAShare hall;
+    if (!hall.build(state))
+        return;
     QStringList rewritten =
-        changing.filter(QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption))
+        hall.full.changingTables()
+            .filter(QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption))
             .mid(0, 4);
     rewritten << exchange::drawTableFile;
     for (auto _ : state) {
-        slow.answerAfter(wait);
-        full.takeLongestHold();
+        hall.slow.answerAfter(wait);
+        hall.full.takeLongestHold();
         std::vector<double> lags;
-        for (const QString& file : rewritten) {
-            const auto before = full.pictures();
-            full.changeTable(file);
-            lags.push_back(duration<double>(periods(60s, [&] { return full.pictures() != before; })).count());
-        }
-        state.counters["longest hold ms"] = full.takeLongestHold();
+        for (const QString& file : rewritten)
+            lags.push_back(hall.secondsUntilShown(file));
+        state.counters["longest hold ms"] = hall.full.takeLongestHold();
         state.counters["stalest s"] = *std::ranges::max_element(lags);
         std::ranges::sort(lags);
         state.counters["median stale s"] = lags[lags.size() / 2];
     }
-    state.counters["windows"] = full.windows();
-    if (full.boxesShown() > 0)
+    state.counters["windows"] = hall.full.windows();
+    if (hall.full.boxesShown() > 0)
         state.SkipWithError("a message box came up");
     state.SetLabel("hold must stay under 100 ms; stale under 3 s at 100 ms, under 30 s at 250 ms");
 }
@@ -291,40 +313,18 @@ BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter250ms, std::chrono::milliseconds(
 /// its return a rewritten table is shown.
 void holdTheLoopWhileTheShareIsGone(benchmark::State& state)
 {
-    using namespace std::chrono;
-    FullHall full; // its rows are arranged from the tables at hand
-    const exchange::ShareReading reading;
-    full.pauseAsTheProgramsDo();
-    support::SlowFolder slow(full.share());
-    if (!slow.unavailable().isEmpty()) {
-        state.SkipWithError(qPrintable(slow.unavailable()));
+    HallOnAShare hall;
+    if (!hall.build(state))
         return;
-    }
-    full.build();
-    for (int period = 0; period < 20; ++period) {
-        full.tick();
-        std::this_thread::sleep_for(500ms);
-    }
     for (auto _ : state) {
-        full.takeLongestHold();
-        slow.hang();
-        for (const auto end = steady_clock::now() + 30s; steady_clock::now() < end;) {
-            full.tick();
-            std::this_thread::sleep_for(500ms);
-        }
-        state.counters["longest hold ms"] = full.takeLongestHold();
-
-        slow.answerAtOnce();
-        const auto before = full.pictures();
-        full.changeTable(exchange::drawTableFile);
-        const auto back = steady_clock::now();
-        while (full.pictures() == before && steady_clock::now() - back < 60s) {
-            full.tick();
-            std::this_thread::sleep_for(500ms);
-        }
-        state.counters["caught up s"] = duration<double>(steady_clock::now() - back).count();
+        hall.full.takeLongestHold();
+        hall.slow.hang();
+        hall.periods(std::chrono::seconds(30));
+        state.counters["longest hold ms"] = hall.full.takeLongestHold();
+        hall.slow.answerAtOnce();
+        state.counters["caught up s"] = hall.secondsUntilShown(exchange::drawTableFile);
     }
-    state.counters["windows"] = full.windows();
+    state.counters["windows"] = hall.full.windows();
     state.SetLabel("must stay under 100 ms");
 }
 BENCHMARK(holdTheLoopWhileTheShareIsGone)->Unit(benchmark::kSecond)->Iterations(1);
