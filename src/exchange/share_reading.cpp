@@ -57,6 +57,7 @@ struct Folder {
     Clock::time_point lastAnswer;     ///< or when it was first asked
     bool announced = false;           ///< news of it are on their way to the one thread
     int readsOnTheirWay = 0;
+    int looksOnTheirWay = 0;
 };
 
 /// Those of the ShareReading that lives; read on the one thread only.
@@ -176,7 +177,7 @@ void work(const std::shared_ptr<Folder>& folder, std::unique_lock<std::mutex>& l
     const QString path = entry.path;
     const bool isFolder = entry.isFolder;
     entry.busy = true;
-    folder->readsOnTheirWay += int(read);
+    (read ? folder->readsOnTheirWay : folder->looksOnTheirWay) += 1;
     lock.unlock();
     std::optional<Result<Stamp>> look;
     std::optional<Known> folderLook;
@@ -189,10 +190,8 @@ void work(const std::shared_ptr<Folder>& folder, std::unique_lock<std::mutex>& l
         look = waiting::stampOf(path);
     lock.lock();
     entry.busy = false;
-    if (read) {
-        --folder->readsOnTheirWay;
-        folder->work.notify_all(); // the looks that waited for it
-    }
+    (read ? folder->readsOnTheirWay : folder->looksOnTheirWay) -= 1;
+    folder->work.notify_all(); // a look that waited for it
 
     const auto now = Clock::now();
     const auto& period = folder->settings.lookPeriod;
@@ -239,7 +238,8 @@ void work(const std::shared_ptr<Folder>& folder, std::unique_lock<std::mutex>& l
 
 /// Reads first, since a window waits for them; then looks at files not yet known; then the look that
 /// is most overdue. A share may answer one access after the other, as an SMB client does: while a
-/// read is on its way no look is started, or each access of the read would wait behind them all. Answers when
+/// read is on its way only one look is, or each access of the read would wait behind all of them;
+/// one, so that a read that hangs does not silence the folder's other files. Answers when
 /// the next piece of work is due when none is due now.
 std::optional<Clock::time_point> doNext(const std::shared_ptr<Folder>& folder,
                                         std::unique_lock<std::mutex>& lock)
@@ -271,10 +271,10 @@ std::optional<Clock::time_point> doNext(const std::shared_ptr<Folder>& folder,
     }
     if (read)
         work(folder, lock, *read, true);
-    else if (look && folder->readsOnTheirWay == 0)
+    else if (look && (folder->readsOnTheirWay == 0 || folder->looksOnTheirWay == 0))
         work(folder, lock, *look, false);
     else
-        return look ? now + folder->settings.lookPeriod : next; // a read that ends wakes it
+        return look ? now + folder->settings.lookPeriod : next; // an access that ends wakes it
     return std::nullopt;
 }
 
