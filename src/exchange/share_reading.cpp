@@ -287,6 +287,15 @@ void serve(const std::shared_ptr<Folder>& folder, int born)
     }
 }
 
+/// The folder's pollers, when anything of it has been asked for; none are started for the question.
+std::shared_ptr<Folder> knownFolder(const QString& name)
+{
+    Folders& all = folders();
+    const std::scoped_lock lock(all.mutex);
+    const auto found = all.byName.find(name);
+    return found == all.byName.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<Folder> folderNamed(const QString& name)
 {
     Folders& all = folders();
@@ -357,7 +366,9 @@ bool Notifier::isPending(const QString& path)
 {
     if (!isReadByPoller(path))
         return false;
-    const std::shared_ptr<Folder> folder = folderNamed(nameOfFolderHolding(path));
+    const std::shared_ptr<Folder> folder = knownFolder(nameOfFolderHolding(path));
+    if (!folder)
+        return false; // nothing of it was asked for, so nothing is on its way
     const std::scoped_lock lock(folder->mutex);
     for (const bool isFolder : {false, true}) {
         const auto found = folder->entries.find(keyOf(path, isFolder));
@@ -423,14 +434,7 @@ Known lookAtFolder(const QString& path)
         return known;
     // The folder's own files are missing once it has fallen silent, so the folder is too, whatever
     // the folder above it said last.
-    Folders& all = folders();
-    std::shared_ptr<Folder> inside;
-    {
-        const std::scoped_lock lock(all.mutex);
-        if (const auto found = all.byName.find(nativeSpelling(path).toCaseFolded());
-            found != all.byName.end())
-            inside = found->second;
-    }
+    const std::shared_ptr<Folder> inside = knownFolder(nativeSpelling(path).toCaseFolded());
     if (!inside)
         return known;
     const std::scoped_lock lock(inside->mutex);
