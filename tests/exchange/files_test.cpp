@@ -72,6 +72,7 @@ private slots:
         const Sandbox sandbox;
         const QString table = sandbox.exchangeFile("Ext_01.dbf");
         putFile(table, "first");
+        putFile(sandbox.exchangeFile("Ext_05.dbf"), "there");
         putFile("local.dbf", "here");
         const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
         // The network delivers the bytes of the first read of the table only when the test says so.
@@ -83,9 +84,11 @@ private slots:
             return std::nullopt;
         });
 
-        // The first look of a file is on its way; the working folder is this computer's own.
+        // The first look of a file is on its way, and a file that is there but not yet known counts
+        // as absent; each is the first question of its file, since a poller may answer the next one
+        // at once. The working folder is this computer's own.
         QCOMPARE(lookAt(table), Known::Pending);
-        QVERIFY(!fileExists(table));
+        QVERIFY(!fileExists(sandbox.exchangeFile("Ext_05.dbf")));
         QCOMPARE(*readFile("local.dbf"), "here");
         QTRY_COMPARE(lookAt(table), Known::Present);
         QCOMPARE(stampOf(table)->size, 5);
