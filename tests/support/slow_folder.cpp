@@ -73,6 +73,11 @@ void SlowFolder::answerAtOnce()
     tell("");
 }
 
+void SlowFolder::answerOneAtATime(bool oneAtATime)
+{
+    tell(oneAtATime ? "1" : "", "control.serial");
+}
+
 void SlowFolder::refuseToOpen(const QString& name)
 {
     tell(name.toUtf8(), "control.refused");

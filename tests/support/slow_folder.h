@@ -28,6 +28,9 @@ public:
     /// Every access waits until the folder answers again.
     void hang();
     void answerAtOnce();
+    /// Makes one access after the other, each with its wait, as an SMB client does: eight accesses
+    /// started together end after one, two, … eight waits. Or again all at once, as a local disk.
+    void answerOneAtATime(bool oneAtATime = true);
     /// Opening a file of this name, in any folder below, is refused, as for a table that another
     /// program holds; an empty name refuses none.
     void refuseToOpen(const QString& name);

@@ -6,9 +6,10 @@ Usage: slow_folder.py FOLDER CONTROL
 Mounts a file system of its own over FOLDER that passes every access through to the files that
 were there, and stays in the foreground until it is unmounted. Before each access it reads the file
 CONTROL: empty or missing, the access is made at once; a number, it is made after that many seconds;
-"hang", it waits until CONTROL says something else, but no longer than two minutes. The names
-in CONTROL.refused, one a line and without regard to case, are files that another program holds:
-opening one is refused. Needs
+"hang", it waits until CONTROL says something else, but no longer than two minutes. While
+CONTROL.serial says "1", the folder makes one access after the other, as an SMB client does: an
+access waits until the one before it, with its wait, is done. The names in CONTROL.refused, one a
+line and without regard to case, are files that another program holds: opening one is refused. Needs
 /dev/fuse and root. A process cannot end while one of its threads waits for a file system, so a
 test that is stopped while the folder hangs ends when the two minutes are over; when the process
 that started it has ended, it answers at once and unmounts.
@@ -33,20 +34,27 @@ class SlowFolder(Operations):
         self.root = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
         self.control = control
         self.starter = os.getppid()
+        self.one_at_a_time = threading.Lock()
 
     def orphaned(self):
         return os.getppid() != self.starter
 
-    def told(self):
+    def told(self, suffix=""):
         if self.orphaned():
             return ""
         try:
-            with open(self.control) as said:
+            with open(self.control + suffix) as said:
                 return said.read().strip()
         except OSError:
             return ""
 
     def __call__(self, operation, *arguments):
+        if self.told(".serial") == "1":
+            with self.one_at_a_time:
+                return self.answer(operation, *arguments)
+        return self.answer(operation, *arguments)
+
+    def answer(self, operation, *arguments):
         since = time.monotonic()
         while (said := self.told()) == "hang" and time.monotonic() - since < LONGEST_HANG:
             time.sleep(0.01)
