@@ -424,7 +424,7 @@ private slots:
     }
 
     /// The copying waits for the share on a thread of its own: the control window answers meanwhile,
-    /// and a second gesture starts no second backup.
+    /// under the busy pointer, and a second gesture starts no second backup. Its boxes have the arrow.
     void theControlWindowAnswersWhileTheShareIsSlow()
     {
         Backup backup;
@@ -437,11 +437,14 @@ private slots:
                 return std::nullopt;
             });
         backup.boxes.answers = {QMessageBox::Yes};
+        QStringList underTheBoxes;
+        backup.boxes.meanwhile = [&underTheBoxes] { underTheBoxes << pointer(); };
         hiddenGesture(*backup.window, "Cmd_Beispiele");
         const QStringList beforeTheShareAnswered = backup.boxes.takeTexts();
         const bool running = backup.sicherung().isRunning();
         hiddenGesture(*backup.window, "Cmd_Beispiele");
         const QStringList secondGesture = backup.boxes.takeTexts();
+        const QString whileCopying = pointer();
         answered.release();
 
         QCOMPARE(beforeTheShareAnswered.size(), 2);
@@ -452,6 +455,10 @@ private slots:
         QVERIFY(
             backup.boxes.takeTexts().contains("INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000|none"));
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(whileCopying, "busy");
+        QVERIFY(underTheBoxes.size() >= 4);
+        QCOMPARE(underTheBoxes, QStringList(underTheBoxes.size(), "arrow"));
+        QCOMPARE(pointer(), "arrow");
     }
 
     void theKnockoutRefreshPausesOnlyWhileItRan()
