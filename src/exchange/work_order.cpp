@@ -13,6 +13,12 @@ constexpr auto keptAtLeast = 1min;
 constexpr auto keptAtMost = 20min;
 constexpr int keptPeriods = 4;
 constexpr int fewestOnTheirWay = 2;
+/// While readers ask, the share hears from us at least this often, so that a cut is found within the
+/// silence and this.
+constexpr auto heartbeat = 5s;
+/// The looks whose durations are compared: a few rounds of the most on their way, so that what the
+/// share did before it slowed down counts no more.
+constexpr size_t comparedLooks = 32;
 /// What a look and the read after it cost, in accesses.
 constexpr int accessesOfALookAndARead = 4;
 /// Durations this close count as equal: a local disk answers in microseconds, and its noise says
@@ -37,7 +43,7 @@ WorkOrder::WorkOrder(Settings settings)
     : m_settings(settings),
       m_limit(std::min(fewestOnTheirWay, std::max(1, settings.mostOnTheirWay)))
 {
-    m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, int(m_took.size()) - 2);
+    m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, 16);
 }
 
 void WorkOrder::ask(const QString& key, Time now)
@@ -45,6 +51,7 @@ void WorkOrder::ask(const QString& key, Time now)
     auto [found, added] = m_items.try_emplace(key);
     Item& item = found->second;
     item.lastAsked = now;
+    m_lastQuestion = now;
     if (added) {
         item.firstAsked = now;
         item.questionStart = now;
@@ -114,10 +121,16 @@ WorkOrder::Next WorkOrder::take(Time now)
             return *a.waitedSince < *b.waitedSince;
         return a.at < b.at;
     };
+    Item* soonest = nullptr;
+    std::optional<Due> soonestDue;
     for (auto& [key, item] : m_items) {
         const std::optional<Due> due = dueOf(item);
         if (!due)
             continue;
+        if (!soonestDue || due->at < soonestDue->at) {
+            soonest = &item;
+            soonestDue = due;
+        }
         if (due->at > now) {
             next.wakeAt = std::min(next.wakeAt, due->at);
             continue;
@@ -127,6 +140,16 @@ WorkOrder::Next WorkOrder::take(Time now)
             bestDue = due;
         }
     }
+    if (!best && soonest && m_onTheirWay == 0 && m_lastQuestion > m_lastStart) {
+        // Readers ask of a share that has heard nothing from us for a while: the next look is made now.
+        const Time beat = std::max(m_lastStart, m_lastQuestion) + heartbeat;
+        if (beat <= now) {
+            best = soonest;
+            bestDue = soonestDue;
+        } else {
+            next.wakeAt = std::min(next.wakeAt, beat);
+        }
+    }
     for (const auto& [key, item] : m_items) {
         if (!item.busy)
             next.wakeAt = std::min(next.wakeAt, item.lastAsked + keepFor(item));
@@ -134,18 +157,21 @@ WorkOrder::Next WorkOrder::take(Time now)
     if (!best)
         return next;
 
-    const bool room = m_onTheirWay < m_limit;
-    const bool probe = !room && !m_probing && m_limit < m_settings.mostOnTheirWay && m_onTheirWay == m_limit
-                       && m_endedAtLimit >= m_limit + 2;
+    const bool room = m_onTheirWay < m_limit - (m_holdBack > 0 ? 1 : 0);
+    const bool probe = !room && m_probeUp && m_onTheirWay == m_limit;
     if (!room && !probe) {
         next.wakeAt = Time::max(); // an access that ends makes room
         return next;
     }
     best->busy = true;
     best->started = now;
+    m_lastStart = now;
+    if (m_holdBack > 0)
+        --m_holdBack;
+    if (probe)
+        m_probeUp = false;
     best->startedWith = ++m_onTheirWay;
     best->probe = probe;
-    m_probing = m_probing || probe;
     const auto key =
         std::ranges::find_if(m_items, [best](const auto& entry) { return &entry.second == best; });
     next.job = Job{key->first, bestDue->work};
@@ -175,31 +201,54 @@ void WorkOrder::finished(const Job& job, bool answered, Time now)
         if (job.work == Work::Read)
             item.lastLook = now; // a read takes the file's stamp as well
 
-        const double took = seconds(now - item.started);
-        std::optional<double>& kept = m_took[size_t(item.startedWith)];
-        kept = kept ? (1 - newWeight) * *kept + newWeight * took : took;
-        m_typical = m_typical ? (1 - newWeight) * *m_typical + newWeight * took : took;
-    }
-
-    if (item.probe) {
-        m_probing = false;
-        m_endedAtLimit = 0;
-        if (answered && pays(m_limit, m_limit + 1))
-            ++m_limit;
-    } else if (item.startedWith == m_limit && answered) {
-        ++m_endedAtLimit;
-        if (m_limit > fewestOnTheirWay && !pays(m_limit - 1, m_limit)) {
-            --m_limit;
-            m_endedAtLimit = 0;
-        }
+        if (job.work == Work::Look)
+            measure(item, seconds(now - item.started));
     }
     item.probe = false;
 }
 
+void WorkOrder::measure(const Item& item, double took)
+{
+    // A read is several accesses, a look one: only looks are compared.
+    m_took.emplace_back(item.startedWith, took);
+    if (m_took.size() > comparedLooks)
+        m_took.pop_front();
+    m_typical = m_typical ? (1 - newWeight) * *m_typical + newWeight * took : took;
+
+    if (item.probe && pays(m_limit, m_limit + 1)) {
+        ++m_limit;
+        m_endedAtLimit = 0;
+    } else if (m_limit > fewestOnTheirWay && item.startedWith < m_limit && !pays(m_limit - 1, m_limit)) {
+        --m_limit;
+        m_endedAtLimit = 0;
+    } else if (item.startedWith == m_limit && ++m_endedAtLimit >= m_limit + 2) {
+        // Now and then one more on the way, or one fewer for a few, to see what they take.
+        m_endedAtLimit = 0;
+        m_probeNext = !m_probeNext;
+        if (m_probeNext && m_limit < m_settings.mostOnTheirWay)
+            m_probeUp = true;
+        else if (!m_probeNext && m_limit > fewestOnTheirWay)
+            m_holdBack = m_limit;
+    }
+}
+
+std::optional<double> WorkOrder::meanTook(int onTheirWay) const
+{
+    double sum = 0;
+    int count = 0;
+    for (const auto& [with, took] : m_took) {
+        if (with == onTheirWay) {
+            sum += took;
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
 bool WorkOrder::pays(int fewer, int more) const
 {
-    const std::optional<double>& few = m_took[size_t(fewer)];
-    const std::optional<double>& many = m_took[size_t(more)];
+    const std::optional<double> few = meanTook(fewer);
+    const std::optional<double> many = meanTook(more);
     if (!few || !many)
         return true;
     // Halfway between a share that serves in parallel (as long as before) and one that serves one

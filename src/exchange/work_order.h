@@ -23,16 +23,19 @@
 //   before every routine look of a file already known; among them, the oldest question first.
 // - Then routine looks and reads, the most overdue first.
 // - An access that the share did not answer is not made again before the shortest gap.
+// - While readers ask, the share hears from us at least every five seconds: when it has heard
+//   nothing since a question, the look that is due next is made early, so that a cut shows soon.
 //
 // How many on their way:
-// - The durations of the accesses that the share answered are kept, apart for each number of
-//   accesses that were on their way when they began. One more on the way is worth it when each
-//   access then takes about as long as before: a share that serves in parallel. When each takes
-//   proportionally longer, the share makes one access after the other, and fewer are as fast and
-//   keep the order above.
-// - It starts at two and probes one more now and then, when work waits; it steps down when the last
-//   step up no longer pays. Never fewer than two, so that one access that hangs (a file that a
-//   program holds) does not stop the others, and never more than the most that is allowed.
+// - The durations of the last few dozen looks that the share answered are kept (a read is several
+//   accesses), with the number of accesses that were on their way when each began. One more on the way is
+//   worth it when each access then takes about as long as before: a share that serves in parallel. When each
+//   takes proportionally longer, the share makes one access after the other, and fewer are as fast and keep
+//   the order above.
+// - It starts at two. Now and then, when work waits, one more goes on its way, or for a few accesses
+//   one fewer, to compare: up when one more pays, down when one fewer is as fast. Never fewer than two, so
+//   that one access that hangs (a file that a program holds) does not stop the others, and never more than
+//   the most that is allowed.
 //
 // When the share is silent:
 // - When an access of ours has been on its way for the silence, or ended without an answer, with no
@@ -43,6 +46,7 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -132,17 +136,23 @@ private:
     Duration keepFor(const Item& item) const;
     /// Whether `more` on their way serve better than `fewer`, by what they took.
     bool pays(int fewer, int more) const;
+    std::optional<double> meanTook(int onTheirWay) const;
+    void measure(const Item& item, double took);
 
     Settings m_settings;
     std::map<QString, Item> m_items;
     int m_onTheirWay = 0;
     int m_limit;
-    bool m_probing = false;
     int m_endedAtLimit = 0;
-    /// Seconds an answered access took, smoothed, by how many were on their way when it began.
-    std::array<std::optional<double>, 17> m_took{};
-    std::optional<double> m_typical;
+    bool m_probeNext = false; ///< the next probe is one more, else one fewer
+    bool m_probeUp = false;   ///< one more may go on its way
+    int m_holdBack = 0;       ///< accesses still to start with one fewer on their way
+    /// The last looks answered: how many were on their way when each began, and its seconds.
+    std::deque<std::pair<int, double>> m_took;
+    std::optional<double> m_typical; ///< seconds of a look, smoothed
     Time m_lastAnswer;
+    Time m_lastQuestion;
+    Time m_lastStart;
     std::optional<Time> m_unansweredFrom;
 };
 
