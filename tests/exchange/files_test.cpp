@@ -8,8 +8,10 @@
 #include "support/sandbox.h"
 #include "support/slow_folder.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,24 @@
 using namespace exchange;
 using namespace support;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// Counts the events that the one thread delivers while it lives.
+class EventCount : public QObject {
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -182,6 +202,99 @@ private slots:
         for (const QString& table : tables)
             putFile(table, "second");
         QTRY_VERIFY(noneMissing() && allRead("second"));
+    }
+
+    void waitsThatEndTogetherAreCalledOneEventEach()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
+        QSemaphore delivered;
+        std::atomic<int> tableReads = 0;
+        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && path == table && ++tableReads == 1)
+                delivered.acquire();
+            return std::nullopt;
+        });
+        QTRY_COMPARE(lookAt(table), Known::Present);
+        QVERIFY(!hasArrived(table));
+
+        // Two windows wait for the same read; each paints in an event of its own, in turn.
+        EventCount events;
+        QObject first;
+        QObject second;
+        auto* gone = new QObject;
+        std::vector<std::pair<QString, int>> called;
+        whenKnown(&first, {table}, [&] { called.emplace_back("first", events.count); });
+        whenKnown(&second, {table}, [&] { called.emplace_back("second", events.count); });
+        whenKnown(gone, {table}, [&] { called.emplace_back("gone", events.count); });
+        QTRY_COMPARE(tableReads.load(), 1);
+        delete gone; // a window closed meanwhile is not called
+        delivered.release();
+        QTRY_COMPARE(called.size(), 2u);
+        QTest::qWait(100);
+        QCOMPARE(called.size(), 2u);
+        QCOMPARE(called[0].first, "first");
+        QCOMPARE(called[1].first, "second");
+        QVERIFY2(called[1].second > called[0].second, "both were called in one event");
+    }
+
+    void aNewQuestionGoesFirstOnAShareThatServesOneAccessAtATime()
+    {
+        const Sandbox sandbox;
+        QStringList tables;
+        for (int group = 1; group <= 10; ++group) {
+            tables << sandbox.exchangeFile(QString("Ext_%1.dbf").arg(group, 2, 10, QChar('0')));
+            putFile(tables.back(), "first");
+        }
+        putFile(sandbox.exchangeFile("Ext_20.dbf"), "opened");
+        putFile(sandbox.exchangeFile("Ext_21.dbf"), "opened");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerOneAtATime();
+        slow.answerAfter(30ms);
+        const ShareReading reading({.lookPeriod = 200ms, .silence = 3s});
+
+        // Ten windows poll their tables every second, as group windows do at their period.
+        std::vector<ChangeWatch> watches(tables.size());
+        int missing = 0;
+        const auto poll = [&] {
+            for (qsizetype at = 0; at < tables.size(); ++at) {
+                if (watches[size_t(at)].poll(tables[at], [&] { return bool(readFile(tables[at])); })
+                    == Poll::Missing)
+                    ++missing;
+            }
+        };
+        QTimer period;
+        period.setInterval(1s);
+        QObject::connect(&period, &QTimer::timeout, poll);
+        poll();
+        period.start();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::ranges::all_of(tables, [](const QString& table) { return hasArrived(table); }), 20000);
+        QTest::qWait(5000);
+
+        // A window opens: its table is looked at within a few accesses' time, not behind the looks of
+        // the ten. Each access takes 150 ms, and the share serves one at a time.
+        const QString opened = sandbox.exchangeFile("Ext_20.dbf");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(lookAt(opened), Known::Pending);
+        QTRY_VERIFY(lookAt(opened) != Known::Pending);
+        const qint64 waited = clock.elapsed();
+        QCOMPARE(lookAt(opened), Known::Present);
+        qInfo("a new question answered after %lld ms", waited);
+        QVERIFY2(waited < 700, qPrintable(QString("%1 ms").arg(waited)));
+        QCOMPARE(missing, 0);
+
+        // At once again: as before.
+        slow.answerAtOnce();
+        QTRY_VERIFY(readFile(sandbox.exchangeFile("Ext_21.dbf")));
+        QCOMPARE(*readFile(sandbox.exchangeFile("Ext_21.dbf")), "opened");
+        putFile(tables[3], "second");
+        QTRY_VERIFY(readFile(tables[3]) && *readFile(tables[3]) == "second");
+        QCOMPARE(missing, 0);
     }
 
     void judgesFolderNames_data()
