@@ -3,6 +3,7 @@
 #include "arranger/saved_rows.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
+#include "exchange/held_listings.h"
 #include "start/backup_folders.h"
 
 #include <span>
@@ -83,6 +84,8 @@ void Create_CH_Tables(LocalTableSetup& setup)
 
 QStringList prepareLocalFiles()
 {
+    // A table that is not there yet would list the working folder at its read and again at its write.
+    const exchange::HeldListings oneListingEach;
     removeSwissScratchTables();
     recoverBackups();
 
