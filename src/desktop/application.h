@@ -24,6 +24,9 @@ private:
     void App_Quit();
 };
 
+/// What the preparation of the local files found, in one box; none when there is nothing to say.
+void showNotes(const QStringList& notes);
+
 /// German for dates, numbers and the texts that are built into Qt's dialogs.
 void speakGerman();
 
