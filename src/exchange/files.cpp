@@ -133,7 +133,8 @@ struct Found {
 };
 
 /// One look at the name as it is written first: each look at a share takes its while, and the search
-/// for the name in another case looks at every name in the folder.
+/// for the name in another case looks at every name in the folder. Work that holds its listings takes
+/// the name from the listing, which tries the name as written first too, and makes one look.
 Result<Found> lookUp(const QString& path)
 {
     const QString written = nativeSpelling(path);
@@ -142,19 +143,21 @@ Result<Found> lookUp(const QString& path)
             return Found{native, entry};
         });
     };
+    if (listings::areHeld()) {
+        const QString listed = nativePath(path);
+        Result<Found> found = at(listed);
+        if (found || found.failure().kind != Failure::Kind::Missing || !listings::names(listed))
+            return found;
+        // The listing is older than the office's last change: search as if there were none.
+        listings::forgetAll();
+        const QString searched = nativePath(path);
+        return searched == listed ? found : at(searched);
+    }
     Result<Found> found = at(written);
     if (found || found.failure().kind != Failure::Kind::Missing)
         return found;
-    QString native = nativePath(path);
-    if (native == written)
-        return found;
-    found = at(native);
-    if (found || found.failure().kind != Failure::Kind::Missing || !listings::areHeld())
-        return found;
-    // The listing may be older than the office's last change: search as if there were none.
-    listings::forgetAll();
-    const QString searched = nativePath(path);
-    return searched == written || searched == native ? found : at(searched);
+    const QString native = nativePath(path);
+    return native == written ? found : at(native);
 }
 
 } // namespace

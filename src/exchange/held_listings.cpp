@@ -1,5 +1,6 @@
 #include "exchange/held_listings.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -49,6 +50,16 @@ void keep(const QString& writtenFolder, Listing listing)
 bool areHeld()
 {
     return held.has_value();
+}
+
+bool names(const QString& native)
+{
+    if (!held)
+        return false;
+    const auto [folder, name] = split(native);
+    return std::ranges::any_of(*held, [&](const auto& each) {
+        return each.second.folder == folder && each.second.names.contains(name);
+    });
 }
 
 void written(const QString& native)

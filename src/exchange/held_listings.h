@@ -43,6 +43,8 @@ void keep(const QString& writtenFolder, Listing listing);
 
 /// Whether listings are held on this thread.
 bool areHeld();
+/// Whether a listing held on this thread names the file, by the name by which this machine reaches it.
+bool names(const QString& native);
 /// The work has written a file, or removed one, under the name by which this machine reaches it.
 void written(const QString& native);
 void removed(const QString& native);

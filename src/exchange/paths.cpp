@@ -37,7 +37,9 @@ QString inListing(const listings::Listing& listing, const QString& name)
     return listing.folder + (found == listing.names.end() ? name : *found);
 }
 
-QString withExistingCase(const QString& path)
+/// While listings are held, the name is taken from its folder's listing at once: a look at the name as
+/// written first would cost an access for every name. The folders above are still looked at first.
+QString withExistingCase(const QString& path, bool fromTheListing)
 {
     if (path.isEmpty())
         return path;
@@ -46,11 +48,11 @@ QString withExistingCase(const QString& path)
     const QString name = path.mid(nameStart);
     if (const listings::Listing* held = listings::heldFor(writtenFolder))
         return inListing(*held, name);
-    if (QFileInfo::exists(path))
+    if (!fromTheListing && QFileInfo::exists(path))
         return path;
 
-    listings::Listing listing{nameStart == 0 ? QString() : withExistingCase(path.left(nameStart - 1)) + '/',
-                              {}};
+    listings::Listing listing{
+        nameStart == 0 ? QString() : withExistingCase(path.left(nameStart - 1), false) + '/', {}};
     for (QDirIterator entries(listing.folder + '.'); entries.hasNext();) {
         entries.next();
         listing.names << entries.fileName();
@@ -72,7 +74,7 @@ QString nativeSpelling(const QString& path)
 
 QString nativePath(const QString& path)
 {
-    return withExistingCase(nativeSpelling(path));
+    return withExistingCase(nativeSpelling(path), listings::areHeld());
 }
 
 #endif
