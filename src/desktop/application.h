@@ -29,6 +29,9 @@ private:
     BusyPointer m_busyPointer;
 };
 
+/// What the preparation of the local files found, in one box; none when there is nothing to say.
+void showNotes(const QStringList& notes);
+
 /// German for dates, numbers and the texts that are built into Qt's dialogs.
 void speakGerman();
 

@@ -2,12 +2,14 @@
 #include "exchange/files.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
+#include "exchange/held_listings.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
 #include "exchange/share_reading.h"
 #include "support/sandbox.h"
 #include "support/slow_folder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTest>
@@ -57,6 +59,59 @@ private slots:
 
         putFile(sandbox.path("home/quendrix/CH-Turnier/Ext_Mäd.dbf"), "exact");
         QCOMPARE(*readFile("c:\\quendrix\\CH-Turnier\\Ext_Mäd.dbf"), "exact");
+    }
+
+    /// A piece of work that holds its listings finds what a search without them would find, also when
+    /// the office has changed the folder since it was listed, and what it wrote itself.
+    void aHeldListingFindsWhatASearchWouldFind_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QByteArray>("found");
+
+        QTest::newRow("unchanged") << ""
+                                   << "" << QByteArray("first");
+        QTest::newRow("removed by the office") << "Ext_05.dbf"
+                                               << "" << QByteArray();
+        QTest::newRow("written anew in another case") << "Ext_05.dbf"
+                                                      << "EXT_05.dbf" << QByteArray("second");
+        QTest::newRow("another case beside it") << ""
+                                                << "EXT_05.DBF" << QByteArray("first");
+        QTest::newRow("written as asked for") << "Ext_05.dbf"
+                                              << "Ext_05.DBF" << QByteArray("second");
+    }
+
+    void aHeldListingFindsWhatASearchWouldFind()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows matches names without regard to case itself.");
+#endif
+        QFETCH(QString, removed);
+        QFETCH(QString, added);
+        QFETCH(QByteArray, found);
+
+        const Sandbox sandbox;
+        putFile(sandbox.exchangeFile("Ext_05.dbf"), "first");
+        putFile(sandbox.exchangeFile("Ext_06.dbf"), "beside");
+        const QString asked = sandbox.exchangeFile("Ext_05.DBF");
+        const HeldListings oneListingEach;
+        QCOMPARE(*readFile(asked), "first");
+        if (!removed.isEmpty())
+            QVERIFY(QFile::remove(sandbox.exchangeFile(removed)));
+        if (!added.isEmpty())
+            putFile(sandbox.exchangeFile(added), "second");
+
+        QCOMPARE(readFile(asked).valueOr({}), found);
+        QCOMPARE(fileExists(asked), !found.isEmpty());
+        QCOMPARE(*readFile(sandbox.exchangeFile("EXT_06.DBF")), "beside");
+
+        // What the work writes and removes itself is known to it at once.
+        QVERIFY(replaceFile(sandbox.exchangeFile("Neu.DBF"), "written", Durability::Flushed));
+        QCOMPARE(*readFile(sandbox.exchangeFile("neu.dbf")), "written");
+        QVERIFY(removeFile(sandbox.exchangeFile("Neu.DBF")));
+        QVERIFY(replaceFile(sandbox.exchangeFile("neu.dbf"), "again", Durability::Scratch));
+        QCOMPARE(QDir(sandbox.exchangeFolder()).entryList({"neu.dbf"}, QDir::Files, QDir::IgnoreCase),
+                 QStringList({"neu.dbf"}));
     }
 
     void aNameFromATableCannotLeaveItsFolder()
