@@ -44,7 +44,7 @@ WorkOrder::Duration ofSeconds(double count)
 
 WorkOrder::WorkOrder(Settings settings)
     : m_settings(settings),
-      m_limit(std::min(fewestOnTheirWay, std::max(1, settings.mostOnTheirWay)))
+      m_limit(std::clamp(settings.mostOnTheirWay, 1, 16))
 {
     m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, 16);
 }

@@ -34,7 +34,9 @@
 //   worth it when each access then takes about as long as before: a share that serves in parallel. When each
 //   takes proportionally longer, the share makes one access after the other, and fewer are as fast and keep
 //   the order above.
-// - It starts at two. Every few looks, when work waits, one more goes on its way, or for a few
+// - It starts at the most that is allowed, as fast as a local disk or a share that serves in parallel
+//   can go from the first question on; a share that serves one access after the other shows so within
+//   its first few dozen looks. Every few looks, when work waits, one more goes on its way, or for a few
 //   accesses one fewer, to compare: up when one more pays, down when one fewer is as fast. After a
 //   step the next probe goes the same way, else they take turns. Never fewer than two, so that one
 //   access that hangs (a file that a program holds) does not stop the others, and never more than
