@@ -8,29 +8,32 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QPushButton>
-#include <QThread>
 
 namespace desktop {
 namespace {
 
-/// The model lists each folder on a thread of its own, where an icon may look at the file. On the one
-/// thread it asks for an icon only for the folders on the way to the one shown, whose kind is
-/// known; finding out would cost an access to the share for each of them.
-class IconsOffTheOneThread : public QFileIconProvider {
+/// The model asks for icons and kinds on the one thread, where each look at a file would be an
+/// access to the share. The dialog shows only folders and tables, so the name tells the kind.
+class IconsByName : public QFileIconProvider {
 public:
     QIcon icon(const QFileInfo& info) const override
     {
-        return onTheOneThread() ? QFileIconProvider::icon(Folder) : QFileIconProvider::icon(info);
+        return QFileIconProvider::icon(isTable(info) ? File : Folder);
     }
     QString type(const QFileInfo& info) const override
     {
-        return onTheOneThread() ? QCoreApplication::translate("QAbstractFileIconProvider", "Folder")
-                                : QFileIconProvider::type(info);
+        if (isTable(info))
+            return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+        return QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
     }
 
 private:
-    static bool onTheOneThread() { return QThread::currentThread() == qApp->thread(); }
+    static bool isTable(const QFileInfo& info)
+    {
+        return info.fileName().endsWith(".dbf", Qt::CaseInsensitive);
+    }
 };
 
 } // namespace
@@ -42,7 +45,7 @@ TableFileDialog::TableFileDialog(QWidget* parent, const QString& caption, const 
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
     setFileMode(QFileDialog::ExistingFile);
     // One for all dialogs: the model's thread may still ask it while a dialog goes away.
-    static IconsOffTheOneThread icons;
+    static IconsByName icons;
     setIconProvider(&icons);
     if (auto* model = findChild<QFileSystemModel*>()) {
         // Watching a folder on a share asks the share on the one thread; the office's tables are
