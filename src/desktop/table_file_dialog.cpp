@@ -3,7 +3,9 @@
 #include "desktop/message_box.h"
 #include "exchange/awaited.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -47,10 +49,15 @@ TableFileDialog::TableFileDialog(QWidget* parent, const QString& caption, const 
     // One for all dialogs: the model's thread may still ask it while a dialog goes away.
     static IconsByName icons;
     setIconProvider(&icons);
-    if (auto* model = findChild<QFileSystemModel*>()) {
+    m_model = findChild<QFileSystemModel*>();
+    if (m_model) {
         // Watching a folder on a share asks the share on the one thread; the office's tables are
         // looked for once, not followed.
-        model->setOption(QFileSystemModel::DontWatchForChanges);
+        m_model->setOption(QFileSystemModel::DontWatchForChanges);
+        connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+            m_listed.insert(QDir::cleanPath(folder));
+            walkOn();
+        });
     }
     // Qt checks the typed name against the file system at every key, to enable "Öffnen" and to
     // select the file in the list; here the name is checked when it is opened.
@@ -68,12 +75,83 @@ TableFileDialog::TableFileDialog(QWidget* parent, const QString& caption, const 
 
 void TableFileDialog::startIn(const QString& folder)
 {
+    m_target = QDir::cleanPath(QDir::current().absoluteFilePath(QDir::fromNativeSeparators(folder)));
+    m_from = directory().path();
+    const qsizetype top = m_target.indexOf('/');
+    m_reached = m_target.left(top + 1);
+    if (!m_model || top < 0 || !m_model->index(m_reached).isValid()) {
+        // No way down that the model knows: Qt's own, which asks the file system on the way.
+        setDirectory(std::exchange(m_target, {}));
+        return;
+    }
+    walkOn();
+}
+
+void TableFileDialog::walkOn()
+{
+    if (m_target.isEmpty())
+        return;
+    while (m_reached != m_target) {
+        const QModelIndex here = m_model->index(m_reached);
+        const qsizetype start = m_reached.endsWith('/') ? m_reached.size() : m_reached.size() + 1;
+        const QString wanted = m_target.mid(start).section('/', 0, 0);
+        const QString name = childNamed(here, wanted);
+        if (!name.isEmpty()) {
+            m_reached = QDir::cleanPath(m_reached + '/' + name);
+            continue;
+        }
+        if (!m_listed.contains(m_reached)) {
+            // Listed on the model's thread; directoryLoaded() brings the walk back here.
+            if (m_model->canFetchMore(here))
+                m_model->fetchMore(here);
+            return;
+        }
+        break; // not there: the dialog shows the deepest folder on the way that is
+    }
+    const QString reached = m_reached;
+    m_target.clear();
+    // The operator who went elsewhere meanwhile stays there.
+    if (directory().path() == m_from && reached != m_from)
+        goTo(reached);
+}
+
+QString TableFileDialog::childNamed(const QModelIndex& folder, const QString& name) const
+{
+    // The name as written first, as the share has it, then in other letters, as Windows finds it.
+    QString other;
+    for (int row = 0; row < m_model->rowCount(folder); ++row) {
+        const QString child = m_model->index(row, 0, folder).data(QFileSystemModel::FileNameRole).toString();
+        if (child == name)
+            return child;
+        if (other.isEmpty() && child.compare(name, Qt::CaseInsensitive) == 0)
+            other = child;
+    }
+    return other;
+}
+
+void TableFileDialog::goTo(const QString& folder)
+{
+    // Qt's dialog asks the file system whether the new folder exists, on the one thread, each time
+    // it goes elsewhere. The walk has just found it, so the dialog does here without that look what
+    // it would do there: the folder in "Suchen in", its full path as the tip, no place of the
+    // side bar marked.
+    const bool quiet =
+        disconnect(m_model, SIGNAL(rootPathChanged(QString)), this, SLOT(_q_pathChanged(QString)));
     setDirectory(folder);
+    if (!quiet)
+        return;
+    connect(m_model, SIGNAL(rootPathChanged(QString)), this, SLOT(_q_pathChanged(QString)));
+    setHistory(history());
+    if (auto* lookIn = findChild<QComboBox*>("lookInCombo"))
+        lookIn->setToolTip(QDir::toNativeSeparators(folder));
+    if (auto* places = findChild<QAbstractItemView*>("sidebar"))
+        places->selectionModel()->clearSelection();
 }
 
 void TableFileDialog::clear()
 {
     m_chosen.clear();
+    m_target.clear();
     exchange::stopWaiting(this, "waitForChosenFile");
     if (auto* name = findChild<QLineEdit*>("fileNameEdit"))
         name->clear();

@@ -6,6 +6,9 @@
 // windows with it.
 
 #include <QFileDialog>
+#include <QSet>
+
+class QFileSystemModel;
 
 namespace desktop {
 
@@ -15,8 +18,9 @@ class TableFileDialog : public QFileDialog {
 public:
     TableFileDialog(QWidget* parent, const QString& caption, const QString& filter);
 
-    /// Goes to the folder without asking the file system whether the way there exists: the caller
-    /// has asked the share.
+    /// Goes to the folder, or to the deepest one on the way there that exists, once the model has
+    /// listed the way there on its own thread. A name of the way that is not there as written is
+    /// found in other letters. The operator who goes elsewhere meanwhile stays there.
     void startIn(const QString& folder);
     /// Forgets the name typed and the file opened before, for the dialog's next use.
     void clear();
@@ -30,6 +34,20 @@ private:
     QString typedFile() const;
     void open(const QString& file);
 
+    /// One step further down the way to m_target, as far as the model has listed it.
+    void walkOn();
+    /// The name of the folder's child of that name, without regard to case; empty when it has none.
+    QString childNamed(const QModelIndex& folder, const QString& name) const;
+    /// Shows a folder that the model has listed, without a look of its own at the file system.
+    void goTo(const QString& folder);
+
+    QFileSystemModel* m_model = nullptr;
+    /// The folders whose listing the model has finished.
+    QSet<QString> m_listed;
+    /// Where the walk goes, from where, and how far it has come; no target while none goes on.
+    QString m_target;
+    QString m_from;
+    QString m_reached;
     QString m_chosen;
 };
 

@@ -4,9 +4,12 @@
 #include "support/sandbox.h"
 #include "support/slow_folder.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace desktop;
@@ -38,21 +41,25 @@ private:
 
 } // namespace
 
-/// The operator looks for the office's folder over the hall's WLAN and types where it is.
+/// The operator looks for the office's folder over the hall's WLAN: clicks the path button, finds
+/// the dialog in the folder chosen before, and types where the table is.
 class PathDialogDeskTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void typingAPathHoldsNothing_data()
+    void choosingAFolderHoldsNothing_data()
     {
-        QTest::addColumn<int>("wait"); // in milliseconds, for each access to the share
-        QTest::newRow("a local folder") << 0;
-        QTest::newRow("a share at 250 ms an access") << 250;
+        QTest::addColumn<int>("wait");       // in milliseconds, for each access to the share
+        QTest::addColumn<QString>("stored"); // the folder chosen before, beside the laptop's folder
+        QTest::newRow("a local folder") << 0 << "laptop/Quendrix";
+        QTest::newRow("a share at 250 ms an access") << 250 << "laptop/Quendrix";
+        QTest::newRow("stored in other letters, on a share") << 250 << "Laptop/QUENDRIX";
     }
 
-    void typingAPathHoldsNothing()
+    void choosingAFolderHoldsNothing()
     {
         QFETCH(int, wait);
+        QFETCH(QString, stored);
         const Sandbox sandbox;
         const QString exchange = sandbox.exchangeFolder();
         QDir().mkpath(exchange + "/CH-TURNIER");
@@ -63,28 +70,46 @@ private slots:
         slow.answerAfter(std::chrono::milliseconds(wait));
         const exchange::ShareReading reading({.lookPeriod = 100ms});
         QWidget window;
+        QPushButton button("Netzwerk  RLT-Laptop", &window);
         window.resize(300, 200);
+        button.setGeometry(20, 20, 200, 40);
+        std::optional<std::optional<QString>> chosen;
+        connect(&button, &QPushButton::clicked, &window, [&] {
+            askForTableFolderOnceKnown(&window, QDir::toNativeSeparators(sandbox.path(stored)),
+                                       [&chosen](const std::optional<QString>& folder) { chosen = folder; });
+        });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        // Typed as the operator does, key by key, with the display's timers running behind it.
-        const QString typed = exchange + "/Ext_05.dbf";
-        std::optional<Hold> hold;
+        // Typed as the operator does, key by key, with the display's timers running behind it from
+        // the click on.
+        QString startedIn;
+        bool listed = false;
         whenDialogOpens("Pfadsuche", [&](QDialog& dialog) {
-            hold.emplace();
+            auto& files = static_cast<QFileDialog&>(dialog);
+            // It goes to the stored folder, as the share spells it, as soon as the share has answered.
+            QTRY_COMPARE_WITH_TIMEOUT(files.directory().path(), exchange, 60'000);
+            startedIn = files.directory().path();
             auto& name = child<QLineEdit>(dialog, "fileNameEdit");
             QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == &name, 20'000);
-            xdotool({"type", "--delay", "40", typed});
-            QTRY_COMPARE_WITH_TIMEOUT(name.text(), typed, 20'000);
+            // The folder's tables come into the list as the share answers.
+            const QAbstractItemModel* model = child<QAbstractItemView>(dialog, "listView").model();
+            const QModelIndex shown = child<QAbstractItemView>(dialog, "listView").rootIndex();
+            QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(shown) == 5, 60'000);
+            listed = true;
+            xdotool({"type", "--delay", "40", "Ext_05.dbf"});
+            QTRY_COMPARE_WITH_TIMEOUT(name.text(), "Ext_05.dbf", 20'000);
             xdotool({"key", "Return"});
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20'000);
         });
-        std::optional<std::optional<QString>> chosen;
-        askForTableFolderOnceKnown(&window, exchange,
-                                   [&chosen](const std::optional<QString>& folder) { chosen = folder; });
-        QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 60'000);
+        const QPoint middle = button.mapToGlobal(button.rect().center());
+        Hold hold;
+        xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "1"});
+        QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 120'000);
+        QVERIFY2(hold.longest() < 100, qPrintable(QString("held for %1 ms").arg(hold.longest())));
+        QCOMPARE(startedIn, exchange);
+        QVERIFY(listed);
         QCOMPARE(*chosen, QDir::toNativeSeparators(exchange));
-        QVERIFY2(hold->longest() < 100, qPrintable(QString("held for %1 ms").arg(hold->longest())));
     }
 };
 
