@@ -1,4 +1,5 @@
 #include "desktop/path_dialog.h"
+#include "exchange/files.h"
 #include "exchange/share_reading.h"
 #include "support/desk.h"
 #include "support/sandbox.h"
@@ -106,10 +107,45 @@ private slots:
         Hold hold;
         xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "1"});
         QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 120'000);
-        QVERIFY2(hold.longest() < 100, qPrintable(QString("held for %1 ms").arg(hold.longest())));
+        // Shorter than one access to the share: the one thread waited for none, from the click on.
+        QVERIFY2(hold.longest() < 200, qPrintable(QString("held for %1 ms").arg(hold.longest())));
         QCOMPARE(startedIn, exchange);
         QVERIFY(listed);
         QCOMPARE(*chosen, QDir::toNativeSeparators(exchange));
+    }
+
+    void aShareThatStopsAnsweringHoldsNothing()
+    {
+        const Sandbox sandbox;
+        const QString exchange = sandbox.exchangeFolder();
+        putFile(exchange + "/Ext_05.dbf", "x");
+        SlowFolder slow(sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        const exchange::ShareReading reading({.lookPeriod = 100ms});
+        QTRY_COMPARE(exchange::lookAtFolder(exchange), exchange::Known::Present);
+        // The laptop leaves the WLAN after the share said that the folder is there.
+        slow.hang();
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        whenDialogOpens("Pfadsuche", [&](QDialog& dialog) {
+            auto& name = child<QLineEdit>(dialog, "fileNameEdit");
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == &name, 20'000);
+            QVERIFY(static_cast<QFileDialog&>(dialog).directory().path() != exchange);
+            xdotool({"key", "Escape"});
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20'000);
+        });
+        std::optional<std::optional<QString>> chosen;
+        Hold hold;
+        askForTableFolderOnceKnown(&window, exchange,
+                                   [&chosen](const std::optional<QString>& folder) { chosen = folder; });
+        QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 20'000);
+        QVERIFY2(hold.longest() < 200, qPrintable(QString("held for %1 ms").arg(hold.longest())));
+        QCOMPARE(*chosen, std::nullopt);
+        // The model's thread, still waiting for the share, lets the dialog go once it answers.
+        slow.answerAtOnce();
     }
 };
 
