@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -198,6 +199,16 @@ void TableFileDialog::accept()
         }
         return waits;
     });
+}
+
+void TableFileDialog::done(int result)
+{
+    // The dialog outlives its use, and so would the list of names that the completer shows beside
+    // the name field: a file listed only after the last key would bring it up over the windows below.
+    m_target.clear();
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
+        name->completer()->popup()->hide();
+    QFileDialog::done(result);
 }
 
 void TableFileDialog::open(const QString& file)

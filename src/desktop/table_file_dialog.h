@@ -28,6 +28,7 @@ public:
     const QString& chosen() const { return m_chosen; }
 
     void accept() override;
+    void done(int result) override;
 
 private:
     /// The typed name, taken from the folder that is shown.
