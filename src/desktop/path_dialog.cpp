@@ -5,6 +5,7 @@
 #include "exchange/files.h"
 #include "exchange/paths.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
