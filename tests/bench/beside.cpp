@@ -69,10 +69,10 @@ Beside::~Beside()
     m_process.waitForFinished(10000);
 }
 
-bool podivaHasRead(const QString& folder, const QString& drawTable)
+bool podivaReadSince(const QString& folder, const QDateTime& since)
 {
-    const QByteArray copy = support::fileBytes(folder + "/ko_zeit_S.dbf");
-    return !copy.isEmpty() && copy == support::fileBytes(drawTable);
+    const QFileInfo copy(folder + "/ko_zeit_S.dbf");
+    return copy.exists() && copy.lastModified() >= since;
 }
 
 QByteArray webranasGroupPages(const QString& folder)

@@ -3,6 +3,7 @@
 // Podiva and Webrana beside Tavlora on one computer, as the hall's display computer runs them: each
 // a program of its own, started in a working folder of its own on the same exchange folder.
 
+#include <QDateTime>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,9 +32,9 @@ private:
     QProcess m_process;
 };
 
-/// Whether Podiva has read the KO program's draw table as it is now in `drawTable`: its copy in the
-/// working folder is the table whole.
-bool podivaHasRead(const QString& folder, const QString& drawTable);
+/// Whether Podiva has read the KO program's draw table since `since`: it copies the table whole into
+/// its working folder whenever the table's time has changed, whether its records did or not.
+bool podivaReadSince(const QString& folder, const QDateTime& since);
 /// Webrana's six group pages as they are now, one after the other.
 QByteArray webranasGroupPages(const QString& folder);
 /// Whether each group page of Webrana was written since `since`.

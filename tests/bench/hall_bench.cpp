@@ -257,6 +257,28 @@ struct HallOnAShare {
             .count();
     }
 
+    /// The group tables whose two stages differ.
+    QStringList changingGroups() const
+    {
+        return full.changingTables().filter(
+            QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption));
+    }
+
+    /// Four group tables and then the draw table are rewritten one after another, and the time until
+    /// a window shows each is taken: what a window shows lags its table by that much beyond its own
+    /// period.
+    void measureStaleness(benchmark::State& state)
+    {
+        QStringList rewritten = changingGroups().mid(0, 4);
+        rewritten << exchange::drawTableFile;
+        std::vector<double> lags;
+        for (const QString& file : rewritten)
+            lags.push_back(secondsUntilShown(file));
+        state.counters["stalest s"] = *std::ranges::max_element(lags);
+        std::ranges::sort(lags);
+        state.counters["median stale s"] = lags[lags.size() / 2];
+    }
+
     /// Builds the display and lets it read every table once; false when the share cannot be had.
     bool build(benchmark::State& state)
     {
@@ -272,29 +294,17 @@ struct HallOnAShare {
 };
 
 /// The longest that one event held Tavlora's event loop, and how stale the hall got, while the full
-/// hall's share answers every access after `wait`. One table after another is rewritten, a group
-/// table or the draw table, and the time until a window shows the change is taken: what a window
-/// shows lags its table by that much beyond its own period.
+/// hall's share answers every access after `wait`.
 void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
 {
     HallOnAShare hall;
     if (!hall.build(state))
         return;
-    QStringList rewritten =
-        hall.full.changingTables()
-            .filter(QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption))
-            .mid(0, 4);
-    rewritten << exchange::drawTableFile;
     for (auto _ : state) {
         hall.slow.answerAfter(wait);
         hall.full.takeLongestHold();
-        std::vector<double> lags;
-        for (const QString& file : rewritten)
-            lags.push_back(hall.secondsUntilShown(file));
+        hall.measureStaleness(state);
         state.counters["longest hold ms"] = hall.full.takeLongestHold();
-        state.counters["stalest s"] = *std::ranges::max_element(lags);
-        std::ranges::sort(lags);
-        state.counters["median stale s"] = lags[lags.size() / 2];
     }
     state.counters["windows"] = hall.full.windows();
     if (hall.full.boxesShown() > 0)
@@ -338,17 +348,17 @@ struct WinnersAndPages {
     /// Webrana's pages must show every earlier change already.
     std::pair<double, double> secondsUntilRead(HallOnAShare& hall, const QString& group)
     {
-        const QString drawTable = hall.full.exchangeFolder() + '/' + exchange::drawTableFile;
         const QByteArray webranasBefore = bench::webranasGroupPages(webranasFolder);
         hall.full.changeTable(exchange::drawTableFile);
         hall.full.changeTable(group);
+        const QDateTime rewritten = QDateTime::currentDateTime();
         const auto start = std::chrono::steady_clock::now();
         double podivas = -1;
         double webranas = -1;
         hall.periods(std::chrono::seconds(120), [&] {
             const double now =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (podivas < 0 && bench::podivaHasRead(podivasFolder, drawTable))
+            if (podivas < 0 && bench::podivaReadSince(podivasFolder, rewritten))
                 podivas = now;
             if (webranas < 0 && bench::webranasGroupPages(webranasFolder) != webranasBefore)
                 webranas = now;
@@ -376,22 +386,14 @@ void holdTheLoopOneAccessAtATime(benchmark::State& state, std::chrono::milliseco
         state.SkipWithError("Webrana wrote no pages");
         return;
     }
-    const QStringList groups = hall.full.changingTables().filter(
-        QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption));
-    QStringList rewritten = groups.mid(0, 4);
-    rewritten << exchange::drawTableFile;
     for (auto _ : state) {
         hall.slow.answerOneAtATime();
         hall.slow.answerAfter(wait);
         hall.full.takeLongestHold();
-        const auto [podivas, webranas] = beside.secondsUntilRead(hall, groups.value(4));
-        std::vector<double> lags;
-        for (const QString& file : rewritten)
-            lags.push_back(hall.secondsUntilShown(file));
+        // A group that the staleness's rewrites leave alone.
+        const auto [podivas, webranas] = beside.secondsUntilRead(hall, hall.changingGroups().value(4));
+        hall.measureStaleness(state);
         state.counters["longest hold ms"] = hall.full.takeLongestHold();
-        state.counters["stalest s"] = *std::ranges::max_element(lags);
-        std::ranges::sort(lags);
-        state.counters["median stale s"] = lags[lags.size() / 2];
         state.counters["Podiva read s"] = podivas;
         state.counters["Webrana paged s"] = webranas;
     }

@@ -340,10 +340,10 @@ struct Seen {
 Seen rewriteAndWatch(HallOnSmb& hall, const QString& groupFile, std::chrono::seconds patience)
 {
     const auto before = hall.pictures();
-    const QString drawTable = hall.share().folder + '/' + exchange::drawTableFile;
     const QByteArray pagesBefore = bench::webranasGroupPages(hall.folder("webrana"));
     hall.rewrite(groupFile);
     hall.rewrite(exchange::drawTableFile);
+    const QDateTime rewritten = QDateTime::currentDateTime();
     const auto start = Clock::now();
     Seen seen;
     hall.pumpUntil(patience, [&] {
@@ -357,7 +357,7 @@ Seen rewriteAndWatch(HallOnSmb& hall, const QString& groupFile, std::chrono::sec
             if (seen.bracket < 0 && hall.isBracketWindow(int(window)))
                 seen.bracket = now;
         }
-        if (seen.podiva < 0 && bench::podivaHasRead(hall.folder("podiva"), drawTable))
+        if (seen.podiva < 0 && bench::podivaReadSince(hall.folder("podiva"), rewritten))
             seen.podiva = now;
         if (seen.webrana < 0 && bench::webranasGroupPages(hall.folder("webrana")) != pagesBefore)
             seen.webrana = now;
