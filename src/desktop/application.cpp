@@ -42,8 +42,7 @@ bool Application::prepareWorkingFolder(const std::function<QStringList()>& prepa
         showFailure(writable.failure());
         return false;
     }
-    if (const QStringList notes = prepare(); !notes.isEmpty())
-        showMessage({.icon = QMessageBox::Warning, .title = applicationName(), .text = notes.join('\n')});
+    showNotes(prepare());
     return true;
 }
 
@@ -65,6 +64,15 @@ void Application::App_Quit()
 {
     // Unlike quit(), this also ends the loops of boxes and dialogs that are still open.
     exit(EXIT_SUCCESS);
+}
+
+void showNotes(const QStringList& notes)
+{
+    if (!notes.isEmpty()) {
+        showMessage({.icon = QMessageBox::Warning,
+                     .title = QCoreApplication::applicationName(),
+                     .text = notes.join('\n')});
+    }
 }
 
 void speakGerman()

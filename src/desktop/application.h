@@ -1,11 +1,14 @@
 #pragma once
 
+#include "desktop/busy_pointer.h"
+
 #include <QApplication>
 
 namespace desktop {
 
-/// Start and end of each of the three programs: German throughout, and alive as long as its main
-/// window, whatever other windows come and go.
+/// Start and end of each of the three programs: German throughout, with the busy pointer while a
+/// click waits for the share, and alive as long as its main window, whatever other windows come and
+/// go.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -22,7 +25,12 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void App_Quit();
+
+    BusyPointer m_busyPointer;
 };
+
+/// What the preparation of the local files found, in one box; none when there is nothing to say.
+void showNotes(const QStringList& notes);
 
 /// German for dates, numbers and the texts that are built into Qt's dialogs.
 void speakGerman();

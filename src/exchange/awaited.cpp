@@ -1,5 +1,6 @@
 #include "exchange/awaited.h"
 
+#include "exchange/operator_wait.h"
 #include "exchange/share_reading.h"
 
 #include <QPointer>
@@ -42,14 +43,24 @@ void Awaited::note(const QString& path)
 
 namespace {
 
-/// Stands for one waiting action: the receiver of its wait, so that dropping it drops the wait.
-QObject* waiterOf(QObject* owner, const QString& name)
+/// Stands for one waiting action: the receiver of its wait, so that dropping it drops the wait. The
+/// operator sees that it waits between its tries; during a try, which may open the action's window
+/// or box, it does not.
+class Waiter : public QObject {
+public:
+    Waiter(QObject* owner, const QString& name) : QObject(owner) { setObjectName(name); }
+
+    OperatorWait shown;
+};
+
+Waiter* waiterOf(QObject* owner, const QString& name)
 {
-    return owner->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+    return dynamic_cast<Waiter*>(owner->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
 }
 
-void drop(QObject* waiter)
+void drop(Waiter* waiter)
 {
+    waiter->shown.end();
     // Not deleted at once: the wait that calls back may be the one that ends here.
     waiter->setObjectName({});
     waiter->setParent(nullptr);
@@ -59,7 +70,9 @@ void drop(QObject* waiter)
 void tryNow(const QPointer<QObject>& owner, const QString& name,
             const std::shared_ptr<std::function<Awaited()>>& attempt)
 {
-    const QPointer<QObject> waiter = waiterOf(owner, name);
+    const QPointer<Waiter> waiter = waiterOf(owner, name);
+    if (waiter)
+        waiter->shown.end();
     const Awaited waits = (*attempt)();
     // The try may have run a dialog, during which the owner went or a new start took over.
     if (!owner || waiterOf(owner, name) != waiter)
@@ -69,11 +82,8 @@ void tryNow(const QPointer<QObject>& owner, const QString& name,
             drop(waiter);
         return;
     }
-    QObject* receiver = waiter;
-    if (!receiver) {
-        receiver = new QObject(owner);
-        receiver->setObjectName(name);
-    }
+    Waiter* receiver = waiter ? waiter.data() : new Waiter(owner, name);
+    receiver->shown.begin();
     // A waiter that has been replaced or dropped may still be called before it goes.
     whenKnown(receiver, waits.paths(), [owner, receiver = QPointer(receiver), name, attempt] {
         if (owner && receiver && waiterOf(owner, name) == receiver)
@@ -91,7 +101,7 @@ void untilKnown(QObject* owner, const QString& name, std::function<Awaited()> at
 
 void stopWaiting(QObject* owner, const QString& name)
 {
-    if (QObject* waiter = waiterOf(owner, name))
+    if (Waiter* waiter = waiterOf(owner, name))
         drop(waiter);
 }
 

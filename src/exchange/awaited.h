@@ -33,7 +33,8 @@ private:
 /// Runs `attempt` now and, for as long as it answers that it waits for something, again when that
 /// has come. A try that waits must leave nothing behind that the next try would repeat. `name`
 /// tells an owner's actions apart: a second start of the same action replaces the one that waits,
-/// and nothing runs once `owner` is gone.
+/// and nothing runs once `owner` is gone. Each is an action of the operator's: while it waits between
+/// its tries, it is an OperatorWait.
 void untilKnown(QObject* owner, const QString& name, std::function<Awaited()> attempt);
 
 /// Drops the action of that name that waits, if any.

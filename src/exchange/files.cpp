@@ -1,6 +1,7 @@
 #include "exchange/files.h"
 
 #include "dbase/format.h"
+#include "exchange/held_listings.h"
 #include "exchange/looks.h"
 #include "exchange/ordinary_file.h"
 #include "exchange/paths.h"
@@ -61,6 +62,7 @@ Status replaceFlushed(const QString& path, const QByteArray& bytes)
         return *refused; // the temporary file goes with `file`
     if (!file.commit())
         return notWritten(path, file);
+    listings::written(file.fileName());
     return Success();
 }
 
@@ -86,6 +88,7 @@ Status replaceScratch(const QString& path, const QString& draft, const QByteArra
         file.remove();
         return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht ersetzt werden."};
     }
+    listings::written(target.filePath());
     return Success();
 }
 
@@ -130,7 +133,8 @@ struct Found {
 };
 
 /// One look at the name as it is written first: each look at a share takes its while, and the search
-/// for the name in another case looks at every name in the folder.
+/// for the name in another case looks at every name in the folder. Work that holds its listings takes
+/// the name from the listing, which tries the name as written first too, and makes one look.
 Result<Found> lookUp(const QString& path)
 {
     const QString written = nativeSpelling(path);
@@ -139,6 +143,16 @@ Result<Found> lookUp(const QString& path)
             return Found{native, entry};
         });
     };
+    if (listings::areHeld()) {
+        const QString listed = nativePath(path);
+        Result<Found> found = at(listed);
+        if (found || found.failure().kind != Failure::Kind::Missing || !listings::names(listed))
+            return found;
+        // The listing is older than the office's last change: search as if there were none.
+        listings::forgetAll();
+        const QString searched = nativePath(path);
+        return searched == listed ? found : at(searched);
+    }
     Result<Found> found = at(written);
     if (found || found.failure().kind != Failure::Kind::Missing)
         return found;
@@ -291,7 +305,9 @@ Status writeTable(const QString& path, const dbase::Table& table, Durability dur
 
 Status createFolder(const QString& path)
 {
-    if (!QDir().mkpath(nativePath(path)))
+    const bool made = QDir().mkpath(nativePath(path));
+    listings::forgetAll();
+    if (!made)
         return Failure{Failure::Kind::Denied, path, "Der Ordner konnte nicht angelegt werden."};
     return Success();
 }
@@ -299,14 +315,32 @@ Status createFolder(const QString& path)
 bool removeFile(const QString& path)
 {
     const QString native = nativePath(path);
-    return !QFileInfo(native).isFile() || QFile::remove(native);
+    if (!QFileInfo(native).isFile())
+        return true;
+    const bool removed = QFile::remove(native);
+    if (removed)
+        listings::removed(native);
+    return removed;
 }
 
 bool removeFolder(const QString& path)
 {
     const QString folder = nativePath(path);
-    return QDir(folder).removeRecursively() && !QFileInfo::exists(folder);
+    const bool removed = QDir(folder).removeRecursively();
+    listings::forgetAll();
+    return removed && !QFileInfo::exists(folder);
 }
+
+namespace {
+
+bool moveFolder(const QString& from, const QString& to)
+{
+    const bool moved = QDir().rename(nativePath(from), nativePath(to));
+    listings::forgetAll();
+    return moved;
+}
+
+} // namespace
 
 QString asideOf(const QString& folder)
 {
@@ -326,15 +360,15 @@ Status replaceFolder(const QString& fresh, const QString& folder)
     if (earlier) {
         if (std::optional<Failure> held = diskFault(DiskStep::Replace, aside))
             return *held;
-        if (!QDir().rename(nativePath(folder), nativePath(aside)))
+        if (!moveFolder(folder, aside))
             return refused;
     }
     std::optional<Failure> failed = diskFault(DiskStep::Replace, folder);
-    if (!failed && !QDir().rename(nativePath(fresh), nativePath(folder)))
+    if (!failed && !moveFolder(fresh, folder))
         failed = refused;
     if (failed) {
         if (earlier)
-            QDir().rename(nativePath(aside), nativePath(folder));
+            moveFolder(aside, folder);
         return *failed;
     }
     if (earlier && !diskFault(DiskStep::Remove, aside))
@@ -350,7 +384,7 @@ void recoverFolder(const QString& folder)
     if (QFileInfo(nativePath(folder)).isDir())
         removeFolder(aside);
     else
-        QDir().rename(nativePath(aside), nativePath(folder));
+        moveFolder(aside, folder);
 }
 
 } // namespace exchange

@@ -2,6 +2,7 @@
 
 #include "dbase/field_lookup.h"
 #include "dbase/format.h"
+#include "exchange/held_listings.h"
 #include "exchange/paths.h"
 
 #include <QDataStream>
@@ -108,8 +109,10 @@ bool LocalTableSetup::setAside(const Failure& damage)
     QString aside = damage.file + ".defekt";
     for (int number = 2; fileExists(aside); ++number)
         aside = damage.file + ".defekt" + QString::number(number);
-    if (!QFile::rename(nativePath(damage.file), nativePath(aside)))
+    const QString damaged = nativePath(damage.file);
+    if (!QFile::rename(damaged, nativePath(aside)))
         return false;
+    listings::removed(damaged);
     m_notes
         << QString("%1 Sie wurde als '%2' beiseite gelegt und neu angelegt.").arg(damage.message(), aside);
     return true;

@@ -1,5 +1,7 @@
 #include "exchange/paths.h"
 
+#include "exchange/held_listings.h"
+
 #include <QDir>
 #include <QDirIterator>
 
@@ -23,20 +25,41 @@ QString nativePath(const QString& path)
 
 namespace {
 
-QString withExistingCase(const QString& path)
+/// The name in the folder's listing: as written when it is there so, else the first one that differs
+/// only in case, else as written.
+QString inListing(const listings::Listing& listing, const QString& name)
 {
-    if (path.isEmpty() || QFileInfo::exists(path))
+    if (listing.names.contains(name))
+        return listing.folder + name;
+    const auto found = std::ranges::find_if(listing.names, [&name](const QString& entry) {
+        return entry.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return listing.folder + (found == listing.names.end() ? name : *found);
+}
+
+/// While listings are held, the name is taken from its folder's listing at once: a look at the name as
+/// written first would cost an access for every name. The folders above are still looked at first.
+QString withExistingCase(const QString& path, bool fromTheListing)
+{
+    if (path.isEmpty())
+        return path;
+    const qsizetype nameStart = path.lastIndexOf('/') + 1;
+    const QString writtenFolder = path.left(nameStart);
+    const QString name = path.mid(nameStart);
+    if (const listings::Listing* held = listings::heldFor(writtenFolder))
+        return inListing(*held, name);
+    if (!fromTheListing && QFileInfo::exists(path))
         return path;
 
-    const qsizetype nameStart = path.lastIndexOf('/') + 1;
-    const QString name = path.mid(nameStart);
-    const QString folder = nameStart == 0 ? QString() : withExistingCase(path.left(nameStart - 1)) + '/';
-    for (QDirIterator entries(folder + '.'); entries.hasNext();) {
+    listings::Listing listing{
+        nameStart == 0 ? QString() : withExistingCase(path.left(nameStart - 1), false) + '/', {}};
+    for (QDirIterator entries(listing.folder + '.'); entries.hasNext();) {
         entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return folder + entries.fileName();
+        listing.names << entries.fileName();
     }
-    return folder + name;
+    const QString found = inListing(listing, name);
+    listings::keep(writtenFolder, std::move(listing));
+    return found;
 }
 
 } // namespace
@@ -51,7 +74,7 @@ QString nativeSpelling(const QString& path)
 
 QString nativePath(const QString& path)
 {
-    return withExistingCase(nativeSpelling(path));
+    return withExistingCase(nativeSpelling(path), listings::areHeld());
 }
 
 #endif

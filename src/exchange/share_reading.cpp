@@ -2,6 +2,8 @@
 
 #include "exchange/paths.h"
 #include "exchange/pollers.h"
+#include "exchange/share_of.h"
+#include "exchange/work_order.h"
 
 #include <QDir>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,9 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// How long a file that nobody asks for any more is still looked at: longer than the longest period
-/// of any reader, Webrana's fifteen minutes, so that its next run finds everything at hand.
-constexpr auto forgottenAfter = 20min;
 /// A read that met the office in the middle of a rewrite is made again this soon.
 constexpr auto rereadAfterRewrite = 100ms;
 
@@ -36,28 +36,38 @@ struct Entry {
     bool wantsBytes = false;
     std::optional<Stamp> readAt;             ///< the stamp of the last read that the share answered
     std::optional<Result<QByteArray>> bytes; ///< what that read gave
-    Clock::time_point lookDue;
     Clock::time_point readDue;
-    Clock::time_point lastAsked;
-    bool busy = false; ///< one piece of work at a time for each file
 
     bool needsRead() const
     {
         return wantsBytes && known == Known::Present && (readAt != stamp || !bytes || !*bytes);
     }
+    /// A reader waits for the read; a read that failed is only tried again.
+    bool readIsAwaited() const { return needsRead() && (!bytes || readAt != stamp); }
 };
 
-struct Folder {
-    explicit Folder(const ShareReading::Settings& chosen) : settings(chosen) {}
+/// All folders of one share: one client makes their accesses, so they take their turns together.
+struct Share {
+    explicit Share(const ShareReading::Settings& chosen)
+        : order(
+            {.shortestGap = chosen.lookPeriod, .silence = chosen.silence, .mostOnTheirWay = chosen.inFlight})
+    {
+    }
 
-    const ShareReading::Settings settings;
     std::mutex mutex;
     std::condition_variable work;
     std::map<QString, Entry> entries; ///< by the case-folded path, and whether it is a folder
-    Clock::time_point lastAnswer;     ///< or when it was first asked
+    WorkOrder order;                  ///< of the same keys
     bool announced = false;           ///< news of it are on their way to the one thread
-    int readsOnTheirWay = 0;
-    int looksOnTheirWay = 0;
+    bool ended = false;               ///< nothing was asked of it for long: its pollers have left
+
+    void readNeeded(const QString& key, const Entry& entry, Clock::time_point now)
+    {
+        if (!entry.needsRead())
+            order.needRead(key, std::nullopt, now);
+        else
+            order.needRead(key, WorkOrder::ReadNeed{entry.readDue, entry.readIsAwaited()}, now);
+    }
 };
 
 /// Those of the ShareReading that lives; read on the one thread only.
@@ -66,7 +76,8 @@ ShareReading::Settings settings;
 std::atomic<int> generation = 0;
 bool active = false; // set and read on the one thread
 
-/// The one thread's side: it hears of news and calls the waits that they end.
+/// The one thread's side: it hears of news and calls the waits that they end, each in an event of
+/// its own, so that the windows that waited paint one after the other, not all in one event.
 class Notifier : public QObject {
 public:
     Notifier()
@@ -79,13 +90,21 @@ public:
         QPointer<QObject> receiver;
         QStringList paths;
         std::function<void()> then;
+
+        bool isLike(const Wait& other) const { return receiver == other.receiver && paths == other.paths; }
     };
 
     void add(Wait wait)
     {
-        const auto same = std::ranges::find_if(m_waits, [&](const Wait& other) {
-            return other.receiver == wait.receiver && other.paths == wait.paths;
-        });
+        // One that has ended and is still to be called is called in its place.
+        const auto called =
+            std::ranges::find_if(m_ended, [&](const Wait& other) { return other.isLike(wait); });
+        if (called != m_ended.end()) {
+            called->then = std::move(wait.then);
+            return;
+        }
+        const auto same =
+            std::ranges::find_if(m_waits, [&](const Wait& other) { return other.isLike(wait); });
         if (same != m_waits.end())
             *same = std::move(wait);
         else
@@ -98,67 +117,80 @@ public:
 
     void callEndedWaits()
     {
-        std::vector<Wait> ended;
-        std::erase_if(m_waits, [&ended](Wait& wait) {
+        std::erase_if(m_waits, [this](Wait& wait) {
             if (!wait.receiver)
                 return true;
             if (std::ranges::any_of(wait.paths, &Notifier::isPending))
                 return false;
-            ended.push_back(std::move(wait));
+            m_ended.push_back(std::move(wait));
+            QMetaObject::invokeMethod(this, &Notifier::callFirstEnded, Qt::QueuedConnection);
             return true;
         });
         if (m_waits.empty())
             m_silenceCheck.stop();
-        for (const Wait& wait : ended) {
-            if (wait.receiver)
-                wait.then();
-        }
     }
 
 private:
+    void callFirstEnded()
+    {
+        if (m_ended.empty())
+            return;
+        const Wait wait = std::move(m_ended.front());
+        m_ended.pop_front();
+        if (wait.receiver)
+            wait.then();
+    }
+
     std::vector<Wait> m_waits;
-    QTimer m_silenceCheck; // a folder falls silent without news
+    std::deque<Wait> m_ended; ///< in the order they ended, one call queued for each
+    QTimer m_silenceCheck;    // a folder falls silent without news
 };
 
 /// Made on the one thread by the first ShareReading, and never destroyed: threads that come back
 /// from a share long after may still post to it.
 Notifier* notifier = nullptr;
 
-void announce(const std::shared_ptr<Folder>& folder)
+void announce(const std::shared_ptr<Share>& share)
 {
-    if (std::exchange(folder->announced, true))
+    if (std::exchange(share->announced, true))
         return;
     QMetaObject::invokeMethod(
         notifier,
-        [folder] {
+        [share] {
             {
-                const std::scoped_lock lock(folder->mutex);
-                folder->announced = false;
+                const std::scoped_lock lock(share->mutex);
+                share->announced = false;
             }
             notifier->callEndedWaits();
         },
         Qt::QueuedConnection);
 }
 
-struct Folders {
+struct Shares {
     std::mutex mutex;
-    std::map<QString, std::shared_ptr<Folder>> byName;
+    std::map<QString, std::shared_ptr<Share>> byFolder; ///< by the case-folded name of the folder
+    std::map<QString, std::shared_ptr<Share>> byShare;  ///< by shareOf()
 };
 
-Folders& folders()
+Shares& shares()
 {
-    static auto* const all = new Folders;
+    static auto* const all = new Shares;
     return *all;
 }
 
 /// Folder names differ here and there in the case of their letters only. Empty for the working folder,
 /// which is this computer's own.
-QString nameOfFolderHolding(const QString& entry)
+QString folderHolding(const QString& entry)
 {
     const QString native = nativeSpelling(entry);
     if (QDir::isRelativePath(native))
         return {};
-    return native.left(native.lastIndexOf('/')).toCaseFolded();
+    return native.left(native.lastIndexOf('/'));
+}
+
+QString nameOfFolderHolding(const QString& entry)
+{
+    return folderHolding(entry).toCaseFolded();
 }
 
 QString keyOf(const QString& path, bool isFolder)
@@ -166,18 +198,13 @@ QString keyOf(const QString& path, bool isFolder)
     return nativeSpelling(path).toCaseFolded() + (isFolder ? "/" : "");
 }
 
-bool isSilent(const Folder& folder)
+/// One look or read, made without the share's lock, and what it found put in place under it.
+void work(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& lock, const WorkOrder::Job& job)
 {
-    return Clock::now() - folder.lastAnswer > folder.settings.silence;
-}
-
-/// One look or read, made without the folder's lock, and what it found put in place under it.
-void work(const std::shared_ptr<Folder>& folder, std::unique_lock<std::mutex>& lock, Entry& entry, bool read)
-{
+    Entry& entry = share->entries.at(job.key); // kept while the work is on its way
     const QString path = entry.path;
     const bool isFolder = entry.isFolder;
-    entry.busy = true;
-    (read ? folder->readsOnTheirWay : folder->looksOnTheirWay) += 1;
+    const bool read = job.work == WorkOrder::Work::Read;
     lock.unlock();
     std::optional<Result<Stamp>> look;
     std::optional<Known> folderLook;
@@ -189,125 +216,114 @@ void work(const std::shared_ptr<Folder>& folder, std::unique_lock<std::mutex>& l
     else
         look = waiting::stampOf(path);
     lock.lock();
-    entry.busy = false;
-    (read ? folder->readsOnTheirWay : folder->looksOnTheirWay) -= 1;
-    folder->work.notify_all(); // a look that waited for it
 
     const auto now = Clock::now();
-    const auto& period = folder->settings.lookPeriod;
     const auto before = std::tuple(entry.known, entry.stamp, entry.readAt, entry.bytes.has_value());
-    const auto answered = [&](Known known, std::optional<Stamp> stamp) {
-        folder->lastAnswer = now;
-        entry.known = known;
+    bool answered = true;
+    const auto known = [&](Known found, std::optional<Stamp> stamp) {
+        if (stamp != entry.stamp)
+            entry.readDue = now;
+        entry.known = found;
         entry.stamp = std::move(stamp);
     };
 
     if (folderLook) {
         if (*folderLook != Known::Pending)
-            answered(*folderLook, std::nullopt);
+            known(*folderLook, std::nullopt);
+        else
+            answered = false;
     } else if (look) {
         if (*look)
-            answered(Known::Present, **look);
+            known(Known::Present, **look);
         else if (look->failure().kind != Failure::Kind::Pending)
-            answered(Known::Missing, std::nullopt);
+            known(Known::Missing, std::nullopt);
+        else
+            answered = false;
     } else if (*done) {
-        answered(Known::Present, (*done)->stamp);
+        known(Known::Present, (*done)->stamp);
         entry.readAt = (*done)->stamp;
         entry.bytes = (*done)->bytes;
     } else if (const Failure& failure = done->failure(); failure.kind == Failure::Kind::Missing) {
-        answered(Known::Missing, std::nullopt);
+        known(Known::Missing, std::nullopt);
     } else if (waiting::wasRewrittenMeanwhile(failure)) {
-        folder->lastAnswer = now;
         entry.readDue = now + rereadAfterRewrite;
-        entry.lookDue = now;
     } else if (failure.kind != Failure::Kind::Pending) {
         // Held or damaged: that is the file's state, until it changes or a later try succeeds.
-        folder->lastAnswer = now;
         entry.readAt = entry.stamp;
         entry.bytes = failure;
-        entry.readDue = now + 2 * period;
+        entry.readDue = now + 2 * share->order.shortestGap();
     } else {
-        entry.readDue = now + period;
+        answered = false;
     }
-    if (!read)
-        entry.lookDue = now + period;
+    share->order.finished(job, answered, now);
+    share->readNeeded(job.key, entry, now);
+    share->work.notify_all(); // work that waited for room
 
     if (before != std::tuple(entry.known, entry.stamp, entry.readAt, entry.bytes.has_value()) || read)
-        announce(folder);
+        announce(share);
 }
 
-/// Reads first, since a window waits for them; then looks at files not yet known; then the look that
-/// is most overdue. A share may answer one access after the other, as an SMB client does: while a
-/// read is on its way only one look is, or each access of the read would wait behind all of them;
-/// one, so that a read that hangs does not silence the folder's other files. Answers when
-/// the next piece of work is due when none is due now.
-std::optional<Clock::time_point> doNext(const std::shared_ptr<Folder>& folder,
-                                        std::unique_lock<std::mutex>& lock)
+/// Its pollers leave once nothing of it is asked for any more; a later question starts new ones.
+void end(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& lock)
 {
-    const auto now = Clock::now();
-    Entry* read = nullptr;
-    Entry* look = nullptr;
-    auto next = now + folder->settings.lookPeriod;
-    for (auto it = folder->entries.begin(); it != folder->entries.end();) {
-        Entry& entry = it->second;
-        if (!entry.busy && now - entry.lastAsked > forgottenAfter) {
-            it = folder->entries.erase(it);
+    lock.unlock();
+    Shares& all = shares();
+    const std::scoped_lock holding(all.mutex);
+    lock.lock();
+    if (share->ended || !share->order.isEmpty())
+        return;
+    share->ended = true;
+    std::erase_if(all.byFolder, [&](const auto& entry) { return entry.second == share; });
+    std::erase_if(all.byShare, [&](const auto& entry) { return entry.second == share; });
+    share->work.notify_all();
+}
+
+void serve(const std::shared_ptr<Share>& share, int born)
+{
+    std::unique_lock lock(share->mutex);
+    while (generation == born && !share->ended) {
+        const auto now = Clock::now();
+        for (const QString& dropped : share->order.forget(now))
+            share->entries.erase(dropped);
+        if (share->order.isEmpty()) {
+            end(share, lock);
             continue;
         }
-        ++it;
-        if (entry.busy)
-            continue;
-        if (entry.needsRead()) {
-            if (entry.readDue <= now && (!read || entry.readDue < read->readDue))
-                read = &entry;
-            next = std::min(next, entry.readDue);
-        }
-        if (entry.lookDue <= now) {
-            const auto rank = [](const Entry& e) { return std::pair(e.known.has_value(), e.lookDue); };
-            if (!look || rank(entry) < rank(*look))
-                look = &entry;
-        }
-        next = std::min(next, entry.lookDue);
-    }
-    if (read)
-        work(folder, lock, *read, true);
-    else if (look && (folder->readsOnTheirWay == 0 || folder->looksOnTheirWay == 0))
-        work(folder, lock, *look, false);
-    else
-        return look ? now + folder->settings.lookPeriod : next; // an access that ends wakes it
-    return std::nullopt;
-}
-
-void serve(const std::shared_ptr<Folder>& folder, int born)
-{
-    std::unique_lock lock(folder->mutex);
-    while (generation == born) {
-        if (const std::optional<Clock::time_point> due = doNext(folder, lock))
-            folder->work.wait_until(lock, *due);
+        const WorkOrder::Next next = share->order.take(now);
+        if (next.job)
+            work(share, lock, *next.job);
+        else if (next.wakeAt == Clock::time_point::max())
+            share->work.wait(lock);
+        else
+            share->work.wait_until(lock, next.wakeAt);
     }
 }
 
-/// The folder's pollers, when anything of it has been asked for; none are started for the question.
-std::shared_ptr<Folder> knownFolder(const QString& name)
+/// The share's pollers, when anything of the folder has been asked for; none are started for the
+/// question.
+std::shared_ptr<Share> knownShare(const QString& folderName)
 {
-    Folders& all = folders();
+    Shares& all = shares();
     const std::scoped_lock lock(all.mutex);
-    const auto found = all.byName.find(name);
-    return found == all.byName.end() ? nullptr : found->second;
+    const auto found = all.byFolder.find(folderName);
+    return found == all.byFolder.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<Folder> folderNamed(const QString& name)
+std::shared_ptr<Share> shareHolding(const QString& folder)
 {
-    Folders& all = folders();
+    Shares& all = shares();
     const std::scoped_lock lock(all.mutex);
-    std::shared_ptr<Folder>& folder = all.byName[name];
-    if (!folder) {
-        folder = std::make_shared<Folder>(settings);
-        folder->lastAnswer = Clock::now();
-        for (int thread = 0; thread < settings.inFlight; ++thread)
-            std::thread(serve, folder, int(generation)).detach();
+    std::shared_ptr<Share>& known = all.byFolder[folder.toCaseFolded()];
+    if (!known) {
+        std::shared_ptr<Share>& share = all.byShare[shareOf(folder)];
+        if (!share) {
+            share = std::make_shared<Share>(settings);
+            for (int thread = 0; thread < settings.inFlight; ++thread)
+                std::thread(serve, share, int(generation)).detach();
+        }
+        known = share;
     }
-    return folder;
+    return known;
 }
 
 /// What the pollers know of the entry, as a copy, with the entry asked for from now on.
@@ -321,25 +337,28 @@ struct Knowledge {
 
 Knowledge ask(const QString& path, bool isFolder, bool wantsBytes)
 {
-    const std::shared_ptr<Folder> folder = folderNamed(nameOfFolderHolding(path));
-    const std::scoped_lock lock(folder->mutex);
-    const auto now = Clock::now();
-    if (folder->entries.empty())
-        folder->lastAnswer = now; // nothing was asked of it for a while, so nothing went unanswered
-    auto [found, added] = folder->entries.try_emplace(keyOf(path, isFolder));
-    Entry& entry = found->second;
-    if (added) {
-        entry.path = path;
-        entry.isFolder = isFolder;
-        entry.lookDue = now;
-        entry.readDue = now;
+    const QString key = keyOf(path, isFolder);
+    for (;;) {
+        const std::shared_ptr<Share> share = shareHolding(folderHolding(path));
+        const std::scoped_lock lock(share->mutex);
+        if (share->ended)
+            continue; // its pollers have just left: new ones start
+        const auto now = Clock::now();
+        auto [found, added] = share->entries.try_emplace(key);
+        Entry& entry = found->second;
+        if (added) {
+            entry.path = path;
+            entry.isFolder = isFolder;
+            entry.readDue = now;
+        }
+        share->order.ask(key, now);
+        if (wantsBytes && !std::exchange(entry.wantsBytes, true)) {
+            entry.readDue = now;
+            share->readNeeded(key, entry, now);
+        }
+        share->work.notify_all();
+        return {share->order.isSilent(now), entry.known, entry.stamp, entry.readAt, entry.bytes};
     }
-    entry.lastAsked = now;
-    if (wantsBytes && !std::exchange(entry.wantsBytes, true))
-        entry.readDue = now;
-    if (added || entry.needsRead())
-        folder->work.notify_all();
-    return {isSilent(*folder), entry.known, entry.stamp, entry.readAt, entry.bytes};
 }
 
 /// Not yet known, and worth the wait.
@@ -366,16 +385,17 @@ bool Notifier::isPending(const QString& path)
 {
     if (!isReadByPoller(path))
         return false;
-    const std::shared_ptr<Folder> folder = knownFolder(nameOfFolderHolding(path));
-    if (!folder)
+    const std::shared_ptr<Share> share = knownShare(nameOfFolderHolding(path));
+    if (!share)
         return false; // nothing of it was asked for, so nothing is on its way
-    const std::scoped_lock lock(folder->mutex);
+    const std::scoped_lock lock(share->mutex);
+    const bool silent = share->order.isSilent(Clock::now());
     for (const bool isFolder : {false, true}) {
-        const auto found = folder->entries.find(keyOf(path, isFolder));
-        if (found == folder->entries.end())
+        const auto found = share->entries.find(keyOf(path, isFolder));
+        if (found == share->entries.end())
             continue;
         const Entry& entry = found->second;
-        const Knowledge knowledge{isSilent(*folder), entry.known, entry.stamp, entry.readAt, entry.bytes};
+        const Knowledge knowledge{silent, entry.known, entry.stamp, entry.readAt, entry.bytes};
         if (entry.wantsBytes ? isPendingRead(knowledge) : isPendingLook(knowledge))
             return true;
     }
@@ -397,13 +417,14 @@ ShareReading::~ShareReading()
 {
     active = false;
     ++generation;
-    Folders& all = folders();
+    Shares& all = shares();
     const std::scoped_lock lock(all.mutex);
-    for (const auto& [name, folder] : all.byName) {
-        const std::scoped_lock waking(folder->mutex);
-        folder->work.notify_all();
+    for (const auto& [name, share] : all.byShare) {
+        const std::scoped_lock waking(share->mutex);
+        share->work.notify_all();
     }
-    all.byName.clear();
+    all.byShare.clear();
+    all.byFolder.clear();
 }
 
 bool isReadByPoller(const QString& path)
@@ -434,11 +455,11 @@ Known lookAtFolder(const QString& path)
         return known;
     // The folder's own files are missing once it has fallen silent, so the folder is too, whatever
     // the folder above it said last.
-    const std::shared_ptr<Folder> inside = knownFolder(nativeSpelling(path).toCaseFolded());
+    const std::shared_ptr<Share> inside = knownShare(nativeSpelling(path).toCaseFolded());
     if (!inside)
         return known;
     const std::scoped_lock lock(inside->mutex);
-    return !inside->entries.empty() && isSilent(*inside) ? Known::Missing : known;
+    return inside->order.isSilent(Clock::now()) ? Known::Missing : known;
 }
 
 std::optional<Stamp> stampOf(const QString& path)

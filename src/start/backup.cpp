@@ -81,6 +81,7 @@ void Sicherung::whenReachable(const QString& folder, std::function<void()> part,
     case exchange::Known::Missing:
         return otherwise();
     case exchange::Known::Pending:
+        m_copying.begin();
         exchange::whenKnown(this, {folder},
                             [this, folder, part, otherwise] { whenReachable(folder, part, otherwise); });
     }
@@ -89,6 +90,7 @@ void Sicherung::whenReachable(const QString& folder, std::function<void()> part,
 void Sicherung::backUpRlt()
 {
     pauseRefresh();
+    m_copying.begin();
     desktop::offTheOneThread(
         this, [folder = m_rltFolder] { return copyRlt(folder); },
         [this](const PartCopy& copied) { completeRlt(copied); });
@@ -96,14 +98,17 @@ void Sicherung::backUpRlt()
 
 void Sicherung::completeRlt(const PartCopy& copied)
 {
+    m_copying.end();
     for (const QString& failure : copied.failures)
         info(failure);
     const bool withPlayerList =
         !copied.broken
         && desktop::askYesNo("TT_ALLE.DBF  erstellen ?", "Aus den Gruppen, die  'tt_Alle.dbf'  erstellen ?");
+    m_copying.begin();
     desktop::offTheOneThread(
         this, [copied, withPlayerList] { return completePart(copied, withPlayerList); },
         [this](const PartCopy& part) {
+            m_copying.end();
             // Only once the list stands in the backup.
             if (part.playerList) {
                 desktop::showMessage({QMessageBox::Question, "ERLEDIGT !",
@@ -121,9 +126,11 @@ void Sicherung::backUpKo()
         m_koFolder,
         [this] {
             pauseRefresh();
+            m_copying.begin();
             desktop::offTheOneThread(
                 this, [folder = m_koFolder] { return completePart(copyKo(folder), false); },
                 [this](const PartCopy& part) {
+                    m_copying.end();
                     for (const QString& failure : part.failures)
                         info(failure);
                     report("KO", part);
@@ -141,6 +148,7 @@ void Sicherung::report(const QString& program, const PartCopy& part)
 
 void Sicherung::end()
 {
+    m_copying.end();
     m_running = false;
     emit finished();
 }

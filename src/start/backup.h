@@ -5,6 +5,7 @@
 // From the copied groups it can also make a list of all players with their age classes.
 
 #include "display/shared_state.h"
+#include "exchange/operator_wait.h"
 #include "start/backup_copies.h"
 
 #include <QObject>
@@ -21,7 +22,8 @@ namespace start {
 /// on the one thread as the copying gets on. A table that cannot be copied keeps its copy from the
 /// earlier backup; a disk that takes no more leaves the earlier backup whole. A folder that is not
 /// set or cannot be reached leaves the earlier backup as it is. The knockout refresh pauses while
-/// its tables are copied.
+/// its tables are copied. While a folder is waited for or copied, the operator sees that the program
+/// is busy; not while a box is up.
 class Sicherung : public QObject {
     Q_OBJECT
 
@@ -53,6 +55,7 @@ private:
     bool m_running = false;
     QString m_rltFolder;
     QString m_koFolder;
+    exchange::OperatorWait m_copying;
 };
 
 } // namespace start

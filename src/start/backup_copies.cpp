@@ -3,6 +3,7 @@
 #include "display/local_tables.h"
 #include "exchange/files.h"
 #include "exchange/group_table.h"
+#include "exchange/held_listings.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
 #include "start/backup_folders.h"
@@ -157,6 +158,8 @@ PartCopy begin(const QString& folder)
 
 PartCopy copyRlt(const QString& rltFolder)
 {
+    // The office writes "Ext_05.dbf" where this asks for "Ext_05.DBF".
+    const exchange::HeldListings oneListingEach;
     PartCopy part = begin(rltBackupFolder);
     if (part.broken)
         return part;
@@ -190,6 +193,7 @@ PartCopy copyRlt(const QString& rltFolder)
 
 PartCopy copyKo(const QString& koFolder)
 {
+    const exchange::HeldListings oneListingEach;
     PartCopy part = begin(koBackupFolder);
     if (part.broken)
         return part;
@@ -207,6 +211,8 @@ PartCopy copyKo(const QString& koFolder)
 
 PartCopy completePart(PartCopy part, bool withPlayerList)
 {
+    // The player list reads "07.dbf" where the copy wrote "07.DBF".
+    const exchange::HeldListings oneListingEach;
     const QString staging = stagingOf(part.folder);
     if (!part.broken && withPlayerList) {
         if (const Result<bool> made = tt_alle_erstellen(staging); made)

@@ -1,8 +1,11 @@
 #include "start/create_tables.h"
 
 #include "arranger/saved_rows.h"
+#include "desktop/application.h"
+#include "desktop/off_thread.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
+#include "exchange/held_listings.h"
 #include "start/backup_folders.h"
 
 #include <span>
@@ -83,6 +86,8 @@ void Create_CH_Tables(LocalTableSetup& setup)
 
 QStringList prepareLocalFiles()
 {
+    // A table that is not there yet would list the working folder at its read and again at its write.
+    const exchange::HeldListings oneListingEach;
     removeSwissScratchTables();
     recoverBackups();
 
@@ -91,9 +96,20 @@ QStringList prepareLocalFiles()
     Create_RLT_Tables(setup);
     Create_KO_Tables(setup);
     Create_CH_Tables(setup);
+    return setup.notes();
+}
+
+QStringList createExchangeFolders()
+{
+    LocalTableSetup setup;
     setup.ensureFolder(exchange::localExchangeFolder);
     setup.ensureFolder(exchange::localSwissFolder);
     return setup.notes();
+}
+
+void createExchangeFoldersAside(QObject* window)
+{
+    desktop::offTheOneThread(window, createExchangeFolders, desktop::showNotes);
 }
 
 } // namespace start

@@ -12,5 +12,8 @@ int main(int argc, char* argv[])
     // The one thread never waits for a share: pollers read the exchange folders.
     const exchange::ShareReading shareReading;
     start::Haupt_Form mainWindow;
+    // Someone may have mapped the office's laptop to C:\Quendrix: a share there that hangs must not
+    // keep the control window away.
+    start::createExchangeFoldersAside(&mainWindow);
     return application.Start_Now(mainWindow);
 }

@@ -280,7 +280,7 @@ void Gruppe_Ko_Html::save()
         desktop::showFailure(saved.failure());
         return;
     }
-    m_oHaupt.tabellen_erzeugen();
+    m_oHaupt.runOnRequest();
     accept();
 }
 

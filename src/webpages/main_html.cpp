@@ -259,6 +259,13 @@ void Haupt_Form::tabellen_erzeugen()
         runWhenKnown();
 }
 
+void Haupt_Form::runOnRequest()
+{
+    tabellen_erzeugen();
+    if (m_runWaiting)
+        m_requestedRun.begin();
+}
+
 void Haupt_Form::runWhenKnown()
 {
     if (const QStringList waiting = m_run.tablesNotYetKnown(m_paths); !waiting.isEmpty()) {
@@ -272,6 +279,7 @@ void Haupt_Form::runWhenKnown()
     }
     if (m_runWaiting)
         std::exchange(m_runWaiting, nullptr)->deleteLater();
+    m_requestedRun.end();
     writePages();
 }
 
@@ -297,12 +305,13 @@ void Haupt_Form::writePages()
 void Haupt_Form::toggleCycle(bool running)
 {
     if (running) {
-        tabellen_erzeugen();
+        runOnRequest();
         return;
     }
     m_timer1->stop();
     if (m_runWaiting)
         std::exchange(m_runWaiting, nullptr)->deleteLater();
+    m_requestedRun.end();
     showCycleRunning(false);
     m_shapeGruen->setColor(restingColor);
 }
@@ -398,6 +407,7 @@ void Haupt_Form::listsKnown()
     if (const QStringList waiting = m_lists.tablesNotYetKnown(m_paths, m_pathChanged); !waiting.isEmpty()) {
         if (!m_listsWaiting)
             m_listsWaiting = new QObject(this);
+        m_clicksOnLists.begin();
         exchange::whenKnown(m_listsWaiting, waiting, [this, lists = m_listsWaiting] {
             if (lists == m_listsWaiting)
                 listsKnown();
@@ -406,6 +416,7 @@ void Haupt_Form::listsKnown()
     }
     if (m_listsWaiting)
         std::exchange(m_listsWaiting, nullptr)->deleteLater();
+    m_clicksOnLists.end();
     // A box or the dialog below may take further clicks, which wait for the lists anew.
     for (std::function<void()>& then : std::exchange(m_afterLists, {}))
         then();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/operator_wait.h"
 #include "webpages/list_copies.h"
 #include "webpages/page_run.h"
 
@@ -31,6 +32,8 @@ public:
     /// One run of the cycle. Every run arms the timer for the next one. A run waits until the tables
     /// that it reads have come from their shares; a run asked for meanwhile is that same run.
     void tabellen_erzeugen();
+    /// A run that the operator asked for: it shows that it waits until its pages have been written.
+    void runOnRequest();
 
     const Paths& paths() const { return m_paths; }
 
@@ -66,9 +69,13 @@ private:
     ListCopies m_lists;
     /// Stands for the run that waits for its tables; none while no run waits.
     QObject* m_runWaiting = nullptr;
+    /// The run that waits was asked for by the operator.
+    exchange::OperatorWait m_requestedRun;
     /// Stands for the clicks that wait for the lists, done in their order once they have come.
     QObject* m_listsWaiting = nullptr;
     std::vector<std::function<void()>> m_afterLists;
+    /// Those clicks, shown while they wait.
+    exchange::OperatorWait m_clicksOnLists;
     bool m_dialogWanted = false;
     /// A path was chosen whose lists are not yet copied.
     bool m_pathChanged = false;

@@ -269,16 +269,19 @@ void Form_Siegerliste::finishRefresh(const Findings& found)
         // finishes when it has come rather than at the next tick.
         exchange::whenKnown(m_refreshWait, found.pending, [this] { refresh(); });
     } else if (m_afterRefresh) {
+        m_waitingExport.end();
         std::exchange(m_afterRefresh, {})();
     }
 }
 
 void Form_Siegerliste::whenCurrent(std::function<void()> action)
 {
-    if (m_waiting)
+    if (m_waiting) {
         m_afterRefresh = std::move(action);
-    else
+        m_waitingExport.begin();
+    } else {
         action();
+    }
 }
 
 void Form_Siegerliste::aktualisieren()
@@ -440,8 +443,11 @@ void Form_Siegerliste::exportMailMerge()
 {
     whenCurrent([this] {
         m_refreshTimer->stop();
-        if (const QStringList pending = dat_24_serienbrief(exportSource()); !pending.isEmpty())
+        m_waitingMailMerge.end();
+        if (const QStringList pending = dat_24_serienbrief(exportSource()); !pending.isEmpty()) {
+            m_waitingMailMerge.begin();
             exchange::whenKnown(m_exportWait, pending, [this] { exportMailMerge(); });
+        }
         endRefresh(5000ms);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/operator_wait.h"
 #include "winners/export_source.h"
 #include "winners/loads.h"
 
@@ -108,6 +109,9 @@ private:
     bool m_waiting = false;
     /// An export or print clicked meanwhile.
     std::function<void()> m_afterRefresh;
+    /// Shown while it waits for the refresh, and while the mail merge waits for its files.
+    exchange::OperatorWait m_waitingExport;
+    exchange::OperatorWait m_waitingMailMerge;
 };
 
 } // namespace winners

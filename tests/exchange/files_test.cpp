@@ -2,14 +2,18 @@
 #include "exchange/files.h"
 #include "exchange/folders.h"
 #include "exchange/group_table.h"
+#include "exchange/held_listings.h"
 #include "exchange/paths.h"
 #include "exchange/retry.h"
 #include "exchange/share_reading.h"
 #include "support/sandbox.h"
 #include "support/slow_folder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +25,24 @@
 using namespace exchange;
 using namespace support;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// Counts the events that the one thread delivers while it lives.
+class EventCount : public QObject {
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -37,6 +59,59 @@ private slots:
 
         putFile(sandbox.path("home/quendrix/CH-Turnier/Ext_Mäd.dbf"), "exact");
         QCOMPARE(*readFile("c:\\quendrix\\CH-Turnier\\Ext_Mäd.dbf"), "exact");
+    }
+
+    /// A piece of work that holds its listings finds what a search without them would find, also when
+    /// the office has changed the folder since it was listed, and what it wrote itself.
+    void aHeldListingFindsWhatASearchWouldFind_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QByteArray>("found");
+
+        QTest::newRow("unchanged") << ""
+                                   << "" << QByteArray("first");
+        QTest::newRow("removed by the office") << "Ext_05.dbf"
+                                               << "" << QByteArray();
+        QTest::newRow("written anew in another case") << "Ext_05.dbf"
+                                                      << "EXT_05.dbf" << QByteArray("second");
+        QTest::newRow("another case beside it") << ""
+                                                << "EXT_05.DBF" << QByteArray("first");
+        QTest::newRow("written as asked for") << "Ext_05.dbf"
+                                              << "Ext_05.DBF" << QByteArray("second");
+    }
+
+    void aHeldListingFindsWhatASearchWouldFind()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows matches names without regard to case itself.");
+#endif
+        QFETCH(QString, removed);
+        QFETCH(QString, added);
+        QFETCH(QByteArray, found);
+
+        const Sandbox sandbox;
+        putFile(sandbox.exchangeFile("Ext_05.dbf"), "first");
+        putFile(sandbox.exchangeFile("Ext_06.dbf"), "beside");
+        const QString asked = sandbox.exchangeFile("Ext_05.DBF");
+        const HeldListings oneListingEach;
+        QCOMPARE(*readFile(asked), "first");
+        if (!removed.isEmpty())
+            QVERIFY(QFile::remove(sandbox.exchangeFile(removed)));
+        if (!added.isEmpty())
+            putFile(sandbox.exchangeFile(added), "second");
+
+        QCOMPARE(readFile(asked).valueOr({}), found);
+        QCOMPARE(fileExists(asked), !found.isEmpty());
+        QCOMPARE(*readFile(sandbox.exchangeFile("EXT_06.DBF")), "beside");
+
+        // What the work writes and removes itself is known to it at once.
+        QVERIFY(replaceFile(sandbox.exchangeFile("Neu.DBF"), "written", Durability::Flushed));
+        QCOMPARE(*readFile(sandbox.exchangeFile("neu.dbf")), "written");
+        QVERIFY(removeFile(sandbox.exchangeFile("Neu.DBF")));
+        QVERIFY(replaceFile(sandbox.exchangeFile("neu.dbf"), "again", Durability::Scratch));
+        QCOMPARE(QDir(sandbox.exchangeFolder()).entryList({"neu.dbf"}, QDir::Files, QDir::IgnoreCase),
+                 QStringList({"neu.dbf"}));
     }
 
     void aNameFromATableCannotLeaveItsFolder()
@@ -182,6 +257,99 @@ private slots:
         for (const QString& table : tables)
             putFile(table, "second");
         QTRY_VERIFY(noneMissing() && allRead("second"));
+    }
+
+    void waitsThatEndTogetherAreCalledOneEventEach()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
+        QSemaphore delivered;
+        std::atomic<int> tableReads = 0;
+        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && path == table && ++tableReads == 1)
+                delivered.acquire();
+            return std::nullopt;
+        });
+        QTRY_COMPARE(lookAt(table), Known::Present);
+        QVERIFY(!hasArrived(table));
+
+        // Two windows wait for the same read; each paints in an event of its own, in turn.
+        EventCount events;
+        QObject first;
+        QObject second;
+        auto* gone = new QObject;
+        std::vector<std::pair<QString, int>> called;
+        whenKnown(&first, {table}, [&] { called.emplace_back("first", events.count); });
+        whenKnown(&second, {table}, [&] { called.emplace_back("second", events.count); });
+        whenKnown(gone, {table}, [&] { called.emplace_back("gone", events.count); });
+        QTRY_COMPARE(tableReads.load(), 1);
+        delete gone; // a window closed meanwhile is not called
+        delivered.release();
+        QTRY_COMPARE(called.size(), 2u);
+        QTest::qWait(100);
+        QCOMPARE(called.size(), 2u);
+        QCOMPARE(called[0].first, "first");
+        QCOMPARE(called[1].first, "second");
+        QVERIFY2(called[1].second > called[0].second, "both were called in one event");
+    }
+
+    void aNewQuestionGoesFirstOnAShareThatServesOneAccessAtATime()
+    {
+        const Sandbox sandbox;
+        QStringList tables;
+        for (int group = 1; group <= 10; ++group) {
+            tables << sandbox.exchangeFile(QString("Ext_%1.dbf").arg(group, 2, 10, QChar('0')));
+            putFile(tables.back(), "first");
+        }
+        putFile(sandbox.exchangeFile("Ext_20.dbf"), "opened");
+        putFile(sandbox.exchangeFile("Ext_21.dbf"), "opened");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerOneAtATime();
+        slow.answerAfter(30ms);
+        const ShareReading reading({.lookPeriod = 200ms, .silence = 3s});
+
+        // Ten windows poll their tables every second, as group windows do at their period.
+        std::vector<ChangeWatch> watches(tables.size());
+        int missing = 0;
+        const auto poll = [&] {
+            for (qsizetype at = 0; at < tables.size(); ++at) {
+                if (watches[size_t(at)].poll(tables[at], [&] { return bool(readFile(tables[at])); })
+                    == Poll::Missing)
+                    ++missing;
+            }
+        };
+        QTimer period;
+        period.setInterval(1s);
+        QObject::connect(&period, &QTimer::timeout, poll);
+        poll();
+        period.start();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::ranges::all_of(tables, [](const QString& table) { return hasArrived(table); }), 20000);
+        QTest::qWait(5000);
+
+        // A window opens: its table is looked at within a few accesses' time, not behind the looks of
+        // the ten. Each access takes 150 ms, and the share serves one at a time.
+        const QString opened = sandbox.exchangeFile("Ext_20.dbf");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(lookAt(opened), Known::Pending);
+        QTRY_VERIFY(lookAt(opened) != Known::Pending);
+        const qint64 waited = clock.elapsed();
+        QCOMPARE(lookAt(opened), Known::Present);
+        qInfo("a new question answered after %lld ms", waited);
+        QVERIFY2(waited < 700, qPrintable(QString("%1 ms").arg(waited)));
+        QCOMPARE(missing, 0);
+
+        // At once again: as before.
+        slow.answerAtOnce();
+        QTRY_VERIFY(readFile(sandbox.exchangeFile("Ext_21.dbf")));
+        QCOMPARE(*readFile(sandbox.exchangeFile("Ext_21.dbf")), "opened");
+        putFile(tables[3], "second");
+        QTRY_VERIFY(readFile(tables[3]) && *readFile(tables[3]) == "second");
+        QCOMPARE(missing, 0);
     }
 
     void judgesFolderNames_data()

@@ -1,10 +1,13 @@
 #include "desktop/column_list.h"
+#include "exchange/share_reading.h"
 #include "support/desk.h"
+#include "support/slow_folder.h"
 #include "tavlora.h"
 
 #include <QScreen>
 
 using namespace support;
+using namespace std::chrono_literals;
 using desktop::ColumnList;
 
 namespace {
@@ -159,6 +162,42 @@ private slots:
         });
         click(*tavlora.window, "Cmd_Tab_Wahl");
         QVERIFY(worked);
+    }
+
+    /// A real click on "RLT- , KO- und CH Turniere" while the share answers slowly: the screen shows
+    /// the busy pointer until the arranger has opened, and the arrow over the arranger.
+    void theScreenShowsTheBusyPointerWhileTheArrangerWaits()
+    {
+        Tavlora tavlora;
+        tavlora.putGroups(3);
+        SlowFolder slow(tavlora.sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        const exchange::ShareReading reading;
+        slow.answerAfter(100ms);
+        QVERIFY(QTest::qWaitForWindowExposed(tavlora.window.get()));
+        const QWidget& button = child(*tavlora.window, "Cmd_Tab_Wahl");
+        const QPoint onButton = button.mapToGlobal(button.rect().center());
+        xdotool({"mousemove", "--sync", QString::number(onButton.x()), QString::number(onButton.y())});
+        const QString arrow = screenPointer();
+
+        QString overTheArranger;
+        whenDialogOpens("Form__Anzeiger", [&overTheArranger](QDialog& arranger) {
+            QVERIFY(QTest::qWaitForWindowExposed(&arranger));
+            const QPoint inside = arranger.mapToGlobal(QPoint(arranger.width() / 2, 10));
+            xdotool({"mousemove", "--sync", QString::number(inside.x()), QString::number(inside.y())});
+            QTest::qWait(100);
+            overTheArranger = screenPointer();
+            click(arranger, "Cmd_Abbruch");
+        });
+        xdotool({"click", "1"});
+        QVERIFY(overTheArranger.isEmpty());
+        QTRY_VERIFY(screenPointer() != arrow);
+        QCOMPARE(pointer(), "busy");
+        QTRY_VERIFY_WITH_TIMEOUT(!overTheArranger.isEmpty(), 120000);
+        QCOMPARE(overTheArranger, arrow);
+        settle();
+        QTRY_COMPARE(screenPointer(), arrow);
+        slow.answerAtOnce();
     }
 };
 

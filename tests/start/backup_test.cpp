@@ -19,6 +19,11 @@
 
 #include <semaphore>
 
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 using namespace support;
 using namespace std::chrono_literals;
 
@@ -81,6 +86,42 @@ struct Backup : Tavlora {
             QVERIFY(finished.wait(60000));
     }
 };
+
+#ifdef Q_OS_LINUX
+/// Counts, while it lives, how often a folder or one of its subfolders is opened to be listed.
+class Listings {
+public:
+    explicit Listings(const QStringList& folders) : m_watch(inotify_init1(IN_NONBLOCK))
+    {
+        for (const QString& folder : folders)
+            m_folders[inotify_add_watch(m_watch, qPrintable(folder), IN_OPEN | IN_ONLYDIR)] = folder;
+    }
+    ~Listings() { close(m_watch); }
+    Q_DISABLE_COPY_MOVE(Listings)
+
+    /// By folder, as given or with the subfolder's name after it.
+    QMap<QString, int> take()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t size; (size = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_ISDIR) {
+                    const QString name = event->len > 0 ? "/" + QString::fromUtf8(event->name) : QString();
+                    ++m_counts[m_folders.value(event->wd) + name];
+                }
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return std::exchange(m_counts, {});
+    }
+
+private:
+    int m_watch;
+    QMap<int, QString> m_folders;
+    QMap<QString, int> m_counts;
+};
+#endif
 
 const QString notDone =
     "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  NICHT erledigt !\n\nDie frühere Kopie bleibt dort erhalten.|5000|none";
@@ -335,6 +376,36 @@ private slots:
         QCOMPARE(players.contains("08|Anna"), copyHolds == "earlier" && held == "Ext_08.dbf");
     }
 
+    /// The office writes "Ext_05.dbf" where the backup asks for "Ext_05.DBF": a share that takes its
+    /// while for every access is listed once for each part of the backup, not at every file, and so is
+    /// the folder where the backup is put together. The copies are those of the files as found.
+    void eachFolderIsListedOncePerPart()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("counts listings through inotify");
+#else
+        Backup backup;
+        QStringList groups;
+        for (int group = 1; group <= 24; ++group) {
+            const QString name = QString::number(group).rightJustified(2, '0');
+            groups << name + "|5";
+            putTable(backup.sandbox.exchangeFile("Ext_" + name + ".dbf"), groupOfFive(name, group));
+        }
+        putTable(display::groupListCopy, makeTable("Gruppe C4, Gr_Sys N2", groups));
+        Listings listings({backup.sandbox.exchangeFolder(), "."});
+        backup.run({QMessageBox::Yes, QMessageBox::Yes});
+
+        const QMap<QString, int> listed = listings.take();
+        QCOMPARE(listed.value(backup.sandbox.exchangeFolder()), 2);
+        QVERIFY2(listed.value("./COPY_RLT_neu") <= 2,
+                 qPrintable(QString::number(listed.value("./COPY_RLT_neu"))));
+        QVERIFY(backup.boxes.takeTexts().contains(
+            "INFO:|RLT-BACKUP im  ..\\COPY_RLT\\*.dbf  erledigt|5000|none"));
+        QCOMPARE(fileBytes("COPY_RLT/24.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_24.dbf")));
+        QCOMPARE(recordsOf(tableAt("COPY_RLT/tt_alle.dbf")).size(), 24 * 5);
+#endif
+    }
+
     /// The same through a share that answers each access after 40 ms and refuses to open a table
     /// that the office holds, as the hall's WLAN and the RLT program do, read as the program reads
     /// it: a folder that has not answered yet is waited for, not taken as missing.
@@ -424,7 +495,7 @@ private slots:
     }
 
     /// The copying waits for the share on a thread of its own: the control window answers meanwhile,
-    /// and a second gesture starts no second backup.
+    /// under the busy pointer, and a second gesture starts no second backup. Its boxes have the arrow.
     void theControlWindowAnswersWhileTheShareIsSlow()
     {
         Backup backup;
@@ -437,11 +508,14 @@ private slots:
                 return std::nullopt;
             });
         backup.boxes.answers = {QMessageBox::Yes};
+        QStringList underTheBoxes;
+        backup.boxes.meanwhile = [&underTheBoxes] { underTheBoxes << pointer(); };
         hiddenGesture(*backup.window, "Cmd_Beispiele");
         const QStringList beforeTheShareAnswered = backup.boxes.takeTexts();
         const bool running = backup.sicherung().isRunning();
         hiddenGesture(*backup.window, "Cmd_Beispiele");
         const QStringList secondGesture = backup.boxes.takeTexts();
+        const QString whileCopying = pointer();
         answered.release();
 
         QCOMPARE(beforeTheShareAnswered.size(), 2);
@@ -452,6 +526,10 @@ private slots:
         QVERIFY(
             backup.boxes.takeTexts().contains("INFO:|KO-BACKUP im  ..\\COPY_KO\\*.dbf  erledigt|5000|none"));
         QCOMPARE(fileBytes("COPY_RLT/07.DBF"), fileBytes(backup.sandbox.exchangeFile("Ext_07.dbf")));
+        QCOMPARE(whileCopying, "busy");
+        QVERIFY(underTheBoxes.size() >= 4);
+        QCOMPARE(underTheBoxes, QStringList(underTheBoxes.size(), "arrow"));
+        QCOMPARE(pointer(), "arrow");
     }
 
     void theKnockoutRefreshPausesOnlyWhileItRan()

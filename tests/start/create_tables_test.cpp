@@ -20,6 +20,8 @@ private slots:
 
         QCOMPARE(exchange::filesIn(".", "__*"), QStringList{"__a12.dbf"});
         QCOMPARE(exchange::filesIn(".", "*_Reihe?.dbf").size(), 24);
+        QVERIFY(!exchange::folderExists("C:\\Quendrix"));
+        QCOMPARE(start::createExchangeFolders(), QStringList());
         QVERIFY(exchange::folderExists("C:\\Quendrix\\CH-TURNIER"));
         QCOMPARE(layoutOf(tableAt("Tab_Ext_Cfg.dbf")),
                  "EXT_PFAD C200, MONITOR2 C9, M2_REIHE C7, EXT_PFAD_2 C200, EXT_PFAD_3 C200, CH_TURNIER N1");

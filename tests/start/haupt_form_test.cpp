@@ -1,9 +1,13 @@
+#include "exchange/share_reading.h"
 #include "support/draws.h"
 #include "support/groups.h"
+#include "support/slow_folder.h"
 #include "support/tables.h"
 #include "tavlora.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 
 using namespace support;
 
@@ -34,6 +38,52 @@ class HauptFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    /// Someone has mapped the office's laptop to C:\Quendrix, and the share hangs: the control
+    /// window comes at once all the same, and the folder gets its CH-TURNIER once it answers.
+    void aHangingShareAtCQuendrixKeepsNoWindowAway()
+    {
+        const Sandbox sandbox;
+        const Boxes boxes;
+        const QString mapped = sandbox.path("home/Quendrix");
+        QVERIFY(QDir().mkpath(mapped));
+        SlowFolder share(mapped);
+        VERIFY_SLOW_FOLDER(share);
+        share.hang();
+
+        // As the program starts.
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(start::prepareLocalFiles(), QStringList());
+        const exchange::ShareReading shareReading;
+        start::Haupt_Form window;
+        start::createExchangeFoldersAside(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 1000));
+        const qint64 started = clock.elapsed();
+        QVERIFY2(started < 1000, qPrintable(QString("the window came after %1 ms").arg(started)));
+
+        share.answerAtOnce();
+        QTRY_VERIFY(QFileInfo(mapped + "/CH-TURNIER").isDir());
+    }
+
+    /// What stands in the way of the exchange folders is told, once the control window is there.
+    void aFolderThatCannotBeMadeIsTold()
+    {
+        const Sandbox sandbox;
+        Boxes boxes;
+        putFile(sandbox.path("home/Quendrix"), "in the way");
+        start::Haupt_Form window;
+        start::createExchangeFoldersAside(&window);
+        window.show();
+        QStringList shown;
+        QTRY_VERIFY((shown += boxes.takeTexts(), !shown.isEmpty()));
+        QCOMPARE(shown,
+                 QStringList(
+                     {QCoreApplication::applicationName()
+                      + "|C:\\Quendrix: Der Ordner konnte nicht angelegt werden.\nC:\\Quendrix\\CH-TURNIER: "
+                        "Der Ordner konnte nicht angelegt werden.|0|warning"}));
+    }
+
     void opensInTheCornerWithTheStoredSettings()
     {
         Tavlora tavlora;

@@ -4,6 +4,8 @@
 #include "support/tables.h"
 #include "tavlora.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -46,9 +48,10 @@ QStringList layoutOf(const Tavlora& tavlora)
 
 /// Opens the arranger and starts the display from the rows that it reloads; with `fill`, all groups
 /// and disciplines go into row 1 first.
-void build(const Tavlora& tavlora, bool fill, std::function<void()> before = {})
+void build(const Tavlora& tavlora, bool fill, std::function<void()> before = {},
+           std::function<void()> after = {})
 {
-    whenDialogOpens("Form__Anzeiger", [fill, before](QDialog& arranger) {
+    whenDialogOpens("Form__Anzeiger", [fill, before, after](QDialog& arranger) {
         if (fill) {
             click(arranger, "cmdAddall");
             click(arranger, "CmdAddall2");
@@ -56,6 +59,8 @@ void build(const Tavlora& tavlora, bool fill, std::function<void()> before = {})
         if (before)
             before();
         click(arranger, "Cmd_Anzeigen");
+        if (after)
+            after();
     });
     click(*tavlora.window, "Cmd_Tab_Wahl");
 }
@@ -82,7 +87,8 @@ private slots:
     }
 
     /// The arranger opens, and the display it builds stands as on a fast folder, with no box: a slow
-    /// answer is no missing table.
+    /// answer is no missing table. The busy pointer shows while the click and the build wait, not
+    /// over the arranger.
     void theOperatorWaitsForASlowShare()
     {
         QFETCH(int, access);
@@ -101,9 +107,15 @@ private slots:
             QSKIP("the exchange folders are still read on the one thread");
         slow.answerAfter(std::chrono::milliseconds(access));
 
-        build(tavlora, false);
+        QStringList pointers;
+        build(
+            tavlora, false, [&pointers] { pointers << pointer(); }, [&pointers] { pointers << pointer(); });
+        QCOMPARE(pointer(), "busy");
         QTRY_COMPARE_WITH_TIMEOUT(layoutOf(tavlora), fast, patience);
         QCOMPARE(tavlora.boxes.takeTexts(), QStringList());
+        // Over the arranger, and once the build has gone off to wait for the group tables.
+        QCOMPARE(pointers, QStringList({"arrow", "busy"}));
+        QCOMPARE(pointer(), "arrow");
 
         // The picker's window opens as soon as its table has come.
         tavlora.pick("Cmd_Tabelle", [](QDialog& picker) { doubleClickRow(picker, "List2", 1); });
@@ -133,6 +145,8 @@ private slots:
             seen << titlesOf(tavlora.boxes.take());
             return seen;
         };
+        QStringList underTheBoxes;
+        tavlora.boxes.meanwhile = [&underTheBoxes] { underTheBoxes << pointer(); };
 
         // The share goes away while the arranger is open: the build waits for it, then gives up.
         bool started = false;
@@ -143,17 +157,107 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(started, patience);
         QVERIFY(tavlora.displays().isEmpty());
         QCOMPARE(tavlora.boxes.takeTexts(), QStringList());
+        QCOMPARE(pointer(), "busy");
         QTRY_COMPARE_WITH_TIMEOUT(
             titles(), QStringList({"in Quendrix", "Datei fehlt !", "Datei fehlt !", "Datei fehlt !"}),
             patience);
+        QCOMPARE(underTheBoxes, QStringList(4, "arrow"));
+        QCOMPARE(pointer(), "arrow");
         QCOMPARE(tavlora.displays(),
                  QStringList({"FORM__KO_1", "FORM__RLT_2", "FORM__RLT_3", "FORM__RLT_4"}));
         seen.clear();
 
-        // The arranger itself needs a folder that answers.
+        // The arranger itself needs a folder that answers; this one is known to be gone.
         click(*tavlora.window, "Cmd_Tab_Wahl");
         QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList({"Fehlerhafter Pfad"}), patience);
         QVERIFY(!tavlora.window->findChild<QDialog*>("Form__Anzeiger"));
+        QCOMPARE(underTheBoxes, QStringList(5, "arrow"));
+        QCOMPARE(pointer(), "arrow");
+        slow.answerAtOnce();
+    }
+
+    void eachClickThatWaitsShowsTheBusyPointer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("box");
+
+        QTest::addRow("arranger") << "Cmd_Tab_Wahl" << 100 << "Form__Anzeiger"
+                                  << "";
+        QTest::addRow("arranger on a fast folder") << "Cmd_Tab_Wahl" << 0 << "Form__Anzeiger"
+                                                   << "";
+        QTest::addRow("group picker") << "Cmd_Tabelle" << 100 << "EINZEL_WAHL"
+                                      << "";
+        QTest::addRow("bracket picker") << "Cmd_KO_Feld" << 100 << "EINZEL_WAHL"
+                                        << "";
+        // There is no Swiss folder in the laptop's.
+        QTest::addRow("Swiss picker") << "Command5" << 100 << ""
+                                      << "Fehlerhafter Pfad";
+        QTest::addRow("path panel") << "Cmd_Pfad_RLT" << 100 << "Pfadsuche"
+                                    << "";
+        QTest::addRow("path panel on a fast folder") << "Cmd_Pfad_RLT" << 0 << "Pfadsuche"
+                                                     << "";
+    }
+
+    /// From the click until its window or box has come, and not over that window or box. A second
+    /// click while the first one waits is the same wait.
+    void eachClickThatWaitsShowsTheBusyPointer()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, access);
+        QFETCH(QString, dialog);
+        QFETCH(QString, box);
+        Tavlora tavlora;
+        putTournament(tavlora);
+        SlowFolder slow(tavlora.sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        std::optional<exchange::ShareReading> reading;
+        if (access > 0) {
+            reading.emplace(exchange::ShareReading::Settings{.silence = silence});
+            slow.answerAfter(std::chrono::milliseconds(access));
+        }
+
+        QStringList shown;
+        if (!dialog.isEmpty())
+            whenDialogOpens(dialog,
+                            [&shown](QDialog& opened) { shown << opened.objectName() + " " + pointer(); });
+        tavlora.boxes.meanwhile = [&shown, &tavlora] {
+            shown << tavlora.boxes.take().constLast().title + " " + pointer();
+        };
+        click(*tavlora.window, button);
+        QCOMPARE(pointer(), access > 0 ? "busy" : "arrow");
+        if (access > 0)
+            click(*tavlora.window, button);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), patience);
+        settle();
+        QCOMPARE(shown, QStringList({(dialog.isEmpty() ? box : dialog) + " arrow"}));
+        QCOMPARE(pointer(), "arrow");
+        slow.answerAtOnce();
+    }
+
+    /// After a new path the lists are copied from it, under the busy pointer until they have come.
+    void theListsOfANewPathAreCopiedUnderTheBusyPointer()
+    {
+        Tavlora tavlora;
+        putTournament(tavlora);
+        SlowFolder slow(tavlora.sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        const exchange::ShareReading reading({.silence = silence});
+        slow.answerAfter(100ms);
+        QVERIFY(!QFile::exists(display::groupListCopy));
+
+        bool chosen = false;
+        whenDialogOpens("Pfadsuche", [&tavlora, &chosen](QDialog& dialog) {
+            child<QLineEdit>(dialog, "fileNameEdit").setText(tavlora.sandbox.exchangeFile("Ext_01.dbf"));
+            dialog.accept();
+            chosen = true;
+        });
+        click(*tavlora.window, "Cmd_Pfad_RLT");
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, patience);
+        QCOMPARE(pointer(), "busy");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(display::groupListCopy), patience);
+        QCOMPARE(pointer(), "arrow");
         slow.answerAtOnce();
     }
 
@@ -174,7 +278,9 @@ private slots:
             started = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(started, patience);
+        QCOMPARE(pointer(), "busy");
         click(*tavlora.window, "Command1");
+        QCOMPARE(pointer(), "arrow");
 
         // Called when the same silence ends the build's wait, right after it: these are what the build
         // reads, one at least not known yet.

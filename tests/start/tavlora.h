@@ -10,11 +10,13 @@
 
 namespace support {
 
-/// Tavlora after its start in an empty folder, with all three paths at the sandbox's exchange folder.
+/// Tavlora after its start in an empty folder, once its exchange folders are made, with all three paths at
+/// the sandbox's exchange folder.
 struct Tavlora {
     Tavlora()
     {
         start::prepareLocalFiles();
+        start::createExchangeFolders();
         const QString folder = sandbox.exchangeFolder();
         std::ignore = display::saveSettings(
             {{"ext_pfad", folder}, {"ext_pfad_2", folder}, {"ext_pfad_3", folder + "\\CH-TURNIER"}});

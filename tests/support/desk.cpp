@@ -73,6 +73,11 @@ void xdotool(const QStringList& commands)
     run("xdotool", commands);
 }
 
+QString screenPointer()
+{
+    return run("/usr/bin/python3", {SCREEN_POINTER_SCRIPT}).trimmed();
+}
+
 void slowDrag(QPoint from, const QList<QPoint>& creep, QPoint to)
 {
     const auto pause = [](double seconds) { return QStringList{"sleep", QString::number(seconds)}; };

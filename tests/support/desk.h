@@ -21,6 +21,9 @@ QStringList shownAbove(const QWidget& window, const QList<QWidget*>& others);
 
 /// Gives xdotool these commands, and answers events meanwhile, as the program would.
 void xdotool(const QStringList& commands);
+/// The pointer that the X server shows now, as its size, hot spot and a digest of its picture: equal
+/// for the same shape.
+QString screenPointer();
 /// The mouse presses at `from`, creeps by `creep` in steps too small to begin a drag, goes on to
 /// `to` and lets go there. In the coordinates of the screen.
 void slowDrag(QPoint from, const QList<QPoint>& creep, QPoint to);

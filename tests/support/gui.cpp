@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -135,6 +136,14 @@ void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString pointer()
+{
+    const QCursor* shown = QGuiApplication::overrideCursor();
+    if (!shown)
+        return "arrow";
+    return shown->shape() == Qt::BusyCursor ? "busy" : QString::number(shown->shape());
 }
 
 void whenDialogOpens(const QString& name, std::function<void(QDialog&)> work)

@@ -67,6 +67,10 @@ void fire(const QObject& window, const QString& timer);
 /// Handles queued calls and deletes the windows that have been closed.
 void settle();
 
+/// The pointer that the program sets over all its windows: "busy", or "arrow" while it sets none; any
+/// other shape by its number.
+QString pointer();
+
 /// Works the next dialog of this name once it is open. A dialog that `work` leaves open is closed.
 void whenDialogOpens(const QString& name, std::function<void(QDialog&)> work);
 /// Answers the next file dialog with this file; an empty path cancels it.

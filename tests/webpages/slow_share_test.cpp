@@ -218,7 +218,9 @@ private slots:
             15000);
     }
 
-    /// A run waits for the share past its timer's next tick, and the tick starts no second one.
+    /// A run waits for the share past its timer's next tick, and the tick starts no second one. The
+    /// run that "Start" asked for shows the busy pointer until its pages are written, and "STOP"
+    /// takes it away.
     void aRunThatWaitsIsNotStartedTwice()
     {
         Webrana webrana;
@@ -232,16 +234,24 @@ private slots:
                 ++replaced;
             return std::optional<Failure>();
         });
+        // Stopped while it waits, and started again.
+        click(*webrana.window, "Check1");
+        QCOMPARE(pointer(), "busy");
+        click(*webrana.window, "Check1");
+        QCOMPARE(pointer(), "arrow");
         click(*webrana.window, "Check1");
         fire(*webrana.window, "Timer1");
         fire(*webrana.window, "Timer1");
         QCOMPARE(replaced, 0);
+        QCOMPARE(pointer(), "busy");
         QTRY_VERIFY_WITH_TIMEOUT(showsEdition(webrana, 1), 30000);
+        QCOMPARE(pointer(), "arrow");
         QTest::qWait(3000);
         QCOMPARE(replaced, blockCount);
     }
 
-    /// The block dialog opens once the lists and the draw table have come, with what they hold.
+    /// The block dialog opens once the lists and the draw table have come, with what they hold; the
+    /// busy pointer shows meanwhile, and again while the run that its button starts waits.
     void theBlockDialogWaitsForTheLists()
     {
         Webrana webrana;
@@ -251,17 +261,25 @@ private slots:
         webrana.slow.answerAfter(250ms);
         QStringList offered;
         bool opened = false;
+        QStringList pointers;
         whenDialogOpens("Form__Anzeiger", [&](QDialog& dialog) {
             opened = true;
             for (const char* page : {"Page_RLT", "Page_KO"}) {
                 for (const QStringList& row : child<desktop::ColumnList>(child(dialog, page), "List1").rows())
                     offered << row.join('|');
             }
-            dialog.reject();
+            pointers << pointer();
+            click(dialog, "Cmd_Anzeigen");
+            pointers << pointer();
         });
         LongestHold hold;
         click(*webrana.window, "Cmd_Tab_Wahl");
+        click(*webrana.window, "Cmd_Tab_Wahl");
+        QCOMPARE(pointer(), "busy");
         QTRY_VERIFY_WITH_TIMEOUT(opened, 30000);
+        QCOMPARE(pointers, QStringList({"arrow", "busy"}));
+        QTRY_VERIFY_WITH_TIMEOUT(showsEdition(webrana, 1), 30000);
+        QCOMPARE(pointer(), "arrow");
         // Herren B has no complete pairing in the draw table, which the dialog has read.
         QCOMPARE(offered, (QStringList{"A1| 4|", "Herren A         | 16|HA", "Herren B         |  8|HB"}));
         QCOMPARE(webrana.boxes.takeTexts(), QStringList());

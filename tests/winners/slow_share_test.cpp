@@ -7,8 +7,11 @@
 #include "winners/form_siegerliste.h"
 #include "winners/winners_tables.h"
 
+#include <QDesktopServices>
+#include <QMenu>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using namespace support;
@@ -39,6 +42,41 @@ void putKnockout(const Sandbox& sandbox, int champion)
     putTable(sandbox.exchangeFile("_Ext_ko_Teiln.dbf"), participants);
 }
 
+/// Takes what would be opened in another program, and opens nothing.
+class NothingOpened : public QObject {
+    Q_OBJECT
+
+public:
+    NothingOpened() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~NothingOpened() override { QDesktopServices::unsetUrlHandler("file"); }
+
+public slots:
+    void open(const QUrl&) {}
+};
+
+/// Once the next pop-up menu is open: notes the pointer over it and chooses the entry.
+class MenuChoice : public QObject {
+public:
+    MenuChoice(QString entry, QStringList& seen) : m_entry(std::move(entry)), m_seen(seen)
+    {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched)) {
+            qApp->removeEventFilter(this);
+            m_seen << "menu " + pointer();
+            QTimer::singleShot(0, [entry = m_entry] { chooseFromMenu(entry); });
+        }
+        return false;
+    }
+
+    QString m_entry;
+    QStringList& m_seen;
+};
+
 } // namespace
 
 class SlowShareTest : public QObject {
@@ -50,6 +88,61 @@ private slots:
         QTest::addColumn<int>("wait"); // in milliseconds, for each access
         QTest::newRow("40 ms") << 40;
         QTest::newRow("250 ms") << 250;
+    }
+
+    void anExportThatWaitsForTheRefreshShowsTheBusyPointer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialog");
+
+        QTest::newRow("csv-Datei") << "Cmd_Excel_2"
+                                   << "1. *.csv-Datei für Serienbrief (Urkunden)"
+                                   << "";
+        QTest::newRow("Excel") << "Cmd_Excel_1"
+                               << "Einzel-Diszipline (in Excel eintragen)"
+                               << "";
+        QTest::newRow("Liste Drucken") << "Cmd_Drucken"
+                                       << ""
+                                       << "Preview2_Form";
+    }
+
+    /// The refresh at the window's opening waits for the share with no sign; an export clicked
+    /// meanwhile shows the busy pointer until it goes on, and its menu or preview has the arrow.
+    void anExportThatWaitsForTheRefreshShowsTheBusyPointer()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, dialog);
+        const Sandbox sandbox;
+        const exchange::PauseOverride noSleep;
+        Boxes boxes;
+        prepareLocalFiles();
+        QVERIFY(saveExchangeFolder(sandbox.exchangeFolder()));
+        putKnockout(sandbox, 3);
+        SlowFolder slow(sandbox.path("laptop"));
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerAfter(250ms);
+        const exchange::ShareReading reading({.silence = 8s});
+        const NothingOpened nothingOpened;
+
+        Form_Siegerliste window;
+        window.show();
+        settle();
+        QCOMPARE(pointer(), "arrow");
+        QStringList seen;
+        std::optional<MenuChoice> choice;
+        if (!entry.isEmpty())
+            choice.emplace(entry, seen);
+        else
+            whenDialogOpens(dialog, [&seen](QDialog&) { seen << "dialog " + pointer(); });
+        click(window, button);
+        QCOMPARE(pointer(), "busy");
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 60'000);
+        settle();
+        QCOMPARE(seen, QStringList({(entry.isEmpty() ? "dialog " : "menu ") + QString("arrow")}));
+        QCOMPARE(pointer(), "arrow");
+        slow.answerAtOnce();
     }
 
     /// The KO laptop behind the hall's WLAN: every access takes its while, and now and then the

@@ -1,0 +1,290 @@
+#include "exchange/work_order.h"
+
+#include <algorithm>
+
+namespace exchange {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Questions closer together than this are one: a tick's windows ask within it.
+constexpr auto oneQuestion = 100ms;
+constexpr auto keptAtLeast = 1min;
+constexpr auto keptAtMost = 20min;
+constexpr int keptPeriods = 4;
+constexpr int fewestOnTheirWay = 2;
+/// While readers ask, the share hears from us at least this often, so that a cut is found within the
+/// silence and this.
+constexpr auto heartbeat = 5s;
+/// The looks whose durations are compared: a few rounds of the most on their way, so that what the
+/// share did before it slowed down counts no more.
+constexpr size_t comparedLooks = 32;
+/// What a look and the read after it cost, in accesses.
+constexpr int accessesOfALookAndARead = 4;
+/// Durations this close count as equal: a local disk answers in microseconds, and its noise says
+/// nothing about the number on their way.
+constexpr double sameDuration = 0.002;
+/// How much of a newer duration goes into the smoothed one.
+constexpr double newWeight = 0.25;
+
+double seconds(WorkOrder::Duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+WorkOrder::Duration ofSeconds(double count)
+{
+    return std::chrono::duration_cast<WorkOrder::Duration>(std::chrono::duration<double>(count));
+}
+
+} // namespace
+
+WorkOrder::WorkOrder(Settings settings)
+    : m_settings(settings),
+      m_limit(std::min(fewestOnTheirWay, std::max(1, settings.mostOnTheirWay)))
+{
+    m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, 16);
+}
+
+void WorkOrder::ask(const QString& key, Time now)
+{
+    auto [found, added] = m_items.try_emplace(key);
+    Item& item = found->second;
+    item.lastAsked = now;
+    m_lastQuestion = now;
+    if (added) {
+        item.firstAsked = now;
+        item.questionStart = now;
+        item.notBefore = now;
+        return;
+    }
+    const bool answerOnItsWay = !item.looked || (item.read && item.read->waitedFor);
+    if (answerOnItsWay || now - item.questionStart < oneQuestion)
+        return;
+    std::shift_right(item.gaps.begin(), item.gaps.end(), 1);
+    item.gaps[0] = now - item.questionStart;
+    item.gapCount = std::min(item.gapCount + 1, int(item.gaps.size()));
+    item.questionStart = now;
+}
+
+void WorkOrder::needRead(const QString& key, std::optional<ReadNeed> need, Time now)
+{
+    const auto found = m_items.find(key);
+    if (found == m_items.end())
+        return;
+    Item& item = found->second;
+    const bool waitedBefore = item.read && item.read->waitedFor;
+    if (need && need->waitedFor && !waitedBefore)
+        item.waitedSince = std::min(item.questionStart, now); // the question that the read answers
+    item.read = need;
+}
+
+std::optional<WorkOrder::Due> WorkOrder::dueOf(const Item& item) const
+{
+    if (item.busy)
+        return std::nullopt;
+    if (item.read && item.looked) {
+        const Time at = std::max(item.read->due, item.notBefore);
+        if (item.read->waitedFor)
+            return Due{at, item.waitedSince, Work::Read};
+        return Due{at, std::nullopt, Work::Read};
+    }
+    if (!item.looked)
+        return Due{std::max(item.firstAsked, item.notBefore), item.firstAsked, Work::Look};
+
+    const Time soonest = std::max(item.lastLook + m_settings.shortestGap, item.notBefore);
+    if (item.gapCount == 0) {
+        // Asked once: as long again as it has gone unasked.
+        return Due{std::max(soonest, item.lastLook + (item.lastLook - item.questionStart)), std::nullopt,
+                   Work::Look};
+    }
+    const Duration period = *std::min_element(item.gaps.begin(), item.gaps.begin() + item.gapCount);
+    const Duration lookAndRead = m_typical ? ofSeconds(accessesOfALookAndARead * *m_typical) : Duration{};
+    const Duration ahead = std::min(period / 2, period / 8 + lookAndRead);
+    // The first question to come whose look is still to be made.
+    Time question = item.questionStart + period;
+    if (question - ahead <= item.lastLook)
+        question += period * ((item.lastLook - (question - ahead)) / period + 1);
+    return Due{std::max(soonest, question - ahead), std::nullopt, Work::Look};
+}
+
+WorkOrder::Next WorkOrder::take(Time now)
+{
+    Next next;
+    Item* best = nullptr;
+    std::optional<Due> bestDue;
+    // Waited for before routine, the oldest wait first; routine by how overdue.
+    const auto before = [](const Due& a, const Due& b) {
+        if (a.waitedSince.has_value() != b.waitedSince.has_value())
+            return a.waitedSince.has_value();
+        if (a.waitedSince)
+            return *a.waitedSince < *b.waitedSince;
+        return a.at < b.at;
+    };
+    Item* soonest = nullptr;
+    std::optional<Due> soonestDue;
+    for (auto& [key, item] : m_items) {
+        const std::optional<Due> due = dueOf(item);
+        if (!due)
+            continue;
+        if (!soonestDue || due->at < soonestDue->at) {
+            soonest = &item;
+            soonestDue = due;
+        }
+        if (due->at > now) {
+            next.wakeAt = std::min(next.wakeAt, due->at);
+            continue;
+        }
+        if (!bestDue || before(*due, *bestDue)) {
+            best = &item;
+            bestDue = due;
+        }
+    }
+    if (!best && soonest && m_onTheirWay == 0 && m_lastQuestion > m_lastStart) {
+        // Readers ask of a share that has heard nothing from us for a while: the next look is made now.
+        const Time beat = std::max(m_lastStart, m_lastQuestion) + heartbeat;
+        if (beat <= now) {
+            best = soonest;
+            bestDue = soonestDue;
+        } else {
+            next.wakeAt = std::min(next.wakeAt, beat);
+        }
+    }
+    for (const auto& [key, item] : m_items) {
+        if (!item.busy)
+            next.wakeAt = std::min(next.wakeAt, item.lastAsked + keepFor(item));
+    }
+    if (!best)
+        return next;
+
+    const bool room = m_onTheirWay < m_limit - (m_holdBack > 0 ? 1 : 0);
+    const bool probe = !room && m_probeUp && m_onTheirWay == m_limit;
+    if (!room && !probe) {
+        next.wakeAt = Time::max(); // an access that ends makes room
+        return next;
+    }
+    best->busy = true;
+    best->started = now;
+    m_lastStart = now;
+    if (m_holdBack > 0)
+        --m_holdBack;
+    if (probe)
+        m_probeUp = false;
+    best->startedWith = ++m_onTheirWay;
+    best->probe = probe;
+    const auto key =
+        std::ranges::find_if(m_items, [best](const auto& entry) { return &entry.second == best; });
+    next.job = Job{key->first, bestDue->work};
+    return next;
+}
+
+void WorkOrder::finished(const Job& job, bool answered, Time now)
+{
+    const auto found = m_items.find(job.key);
+    if (found == m_items.end() || !found->second.busy)
+        return;
+    Item& item = found->second;
+    item.busy = false;
+    --m_onTheirWay;
+
+    if (!answered) {
+        item.notBefore = now + m_settings.shortestGap;
+        m_unansweredFrom =
+            std::min(m_unansweredFrom.value_or(Time::max()), std::max(item.started, m_lastAnswer));
+    } else {
+        m_lastAnswer = now;
+        m_unansweredFrom.reset();
+        if (job.work == Work::Look || !item.looked) {
+            item.looked = true;
+            item.lastLook = now;
+        }
+        if (job.work == Work::Read)
+            item.lastLook = now; // a read takes the file's stamp as well
+
+        if (job.work == Work::Look)
+            measure(item, seconds(now - item.started));
+    }
+    item.probe = false;
+}
+
+void WorkOrder::measure(const Item& item, double took)
+{
+    // A read is several accesses, a look one: only looks are compared.
+    m_took.emplace_back(item.startedWith, took);
+    if (m_took.size() > comparedLooks)
+        m_took.pop_front();
+    m_typical = m_typical ? (1 - newWeight) * *m_typical + newWeight * took : took;
+
+    if (item.probe && pays(m_limit, m_limit + 1)) {
+        ++m_limit;
+        m_endedAtLimit = 0;
+    } else if (m_limit > fewestOnTheirWay && item.startedWith < m_limit && !pays(m_limit - 1, m_limit)) {
+        --m_limit;
+        m_endedAtLimit = 0;
+    } else if (item.startedWith == m_limit && ++m_endedAtLimit >= m_limit + 2) {
+        // Now and then one more on the way, or one fewer for a few, to see what they take.
+        m_endedAtLimit = 0;
+        m_probeNext = !m_probeNext;
+        if (m_probeNext && m_limit < m_settings.mostOnTheirWay)
+            m_probeUp = true;
+        else if (!m_probeNext && m_limit > fewestOnTheirWay)
+            m_holdBack = m_limit;
+    }
+}
+
+std::optional<double> WorkOrder::meanTook(int onTheirWay) const
+{
+    double sum = 0;
+    int count = 0;
+    for (const auto& [with, took] : m_took) {
+        if (with == onTheirWay) {
+            sum += took;
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
+bool WorkOrder::pays(int fewer, int more) const
+{
+    const std::optional<double> few = meanTook(fewer);
+    const std::optional<double> many = meanTook(more);
+    if (!few || !many)
+        return true;
+    // Halfway between a share that serves in parallel (as long as before) and one that serves one
+    // after the other (proportionally longer).
+    return *many <= *few * (1 + 0.5 / fewer) + sameDuration;
+}
+
+WorkOrder::Duration WorkOrder::keepFor(const Item& item) const
+{
+    if (item.gapCount == 0)
+        return keptAtMost;
+    const Duration longest = *std::max_element(item.gaps.begin(), item.gaps.begin() + item.gapCount);
+    return std::clamp<Duration>(keptPeriods * longest, keptAtLeast, keptAtMost);
+}
+
+QStringList WorkOrder::forget(Time now)
+{
+    QStringList dropped;
+    std::erase_if(m_items, [&](const auto& entry) {
+        const auto& [key, item] = entry;
+        if (item.busy || now - item.lastAsked <= keepFor(item))
+            return false;
+        dropped << key;
+        return true;
+    });
+    return dropped;
+}
+
+bool WorkOrder::isSilent(Time now) const
+{
+    Time since = m_unansweredFrom.value_or(Time::max());
+    for (const auto& [key, item] : m_items) {
+        if (item.busy)
+            since = std::min(since, std::max(item.started, m_lastAnswer));
+    }
+    return since != Time::max() && now - since > m_settings.silence;
+}
+
+} // namespace exchange

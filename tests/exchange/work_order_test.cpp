@@ -1,0 +1,315 @@
+#include "exchange/work_order.h"
+
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace exchange;
+using namespace std::chrono_literals;
+
+using Time = WorkOrder::Time;
+using Duration = WorkOrder::Duration;
+using Job = WorkOrder::Job;
+
+Q_DECLARE_METATYPE(Duration)
+
+namespace {
+
+/// A share as the pollers meet it, on a clock of the test's own: readers ask at their periods, and
+/// each access the order hands out ends when the share has served it.
+struct SimulatedShare {
+    struct Reader {
+        QString file;
+        Duration period;
+        Time next;
+    };
+
+    explicit SimulatedShare(WorkOrder::Settings settings = {}) : order(settings) {}
+
+    WorkOrder order;
+    Time now = Time{} + 24h;
+    /// How long one access takes when the share serves it alone.
+    Duration access = 50ms;
+    /// The share makes one access after the other, as an SMB client does.
+    bool oneAtATime = false;
+    /// Whether the share answers an access that began at `began`, and after how long when it does not.
+    std::function<std::optional<Duration>(Time began)> unanswered = [](Time) { return std::nullopt; };
+    std::vector<Reader> readers;
+
+    struct Access {
+        Job job;
+        Time began;
+        Time ends;
+        bool answered;
+    };
+    std::vector<Access> onTheirWay;
+    std::vector<Access> done;
+    Time shareFree = now;
+    /// The answer to each question, by file: how long before the question its last look ended.
+    std::map<QString, std::vector<Duration>> ageAtQuestion;
+
+    void readEvery(const QString& file, Duration period, Duration phase = {})
+    {
+        readers.push_back({file, period, now + phase});
+    }
+
+    void ask(const QString& file) { order.ask(file, now); }
+
+    /// Hands out all the work that may start now.
+    void start()
+    {
+        while (const std::optional<Job> job = order.take(now).job) {
+            Access access{*job, now, {}, true};
+            if (const std::optional<Duration> after = unanswered(now)) {
+                access.ends = now + *after;
+                access.answered = false;
+            } else {
+                access.ends = (oneAtATime ? std::max(now, shareFree) : now) + this->access;
+                shareFree = access.ends;
+            }
+            onTheirWay.push_back(access);
+        }
+    }
+
+    Time lastLookEnded(const QString& file) const
+    {
+        Time last{};
+        for (const Access& access : done) {
+            if (access.job.key == file && access.answered)
+                last = std::max(last, access.ends);
+        }
+        return last;
+    }
+
+    void runFor(Duration duration)
+    {
+        const Time until = now + duration;
+        while (now < until) {
+            for (Reader& reader : readers) {
+                if (reader.next <= now) {
+                    if (order.knows(reader.file) && lastLookEnded(reader.file) != Time{})
+                        ageAtQuestion[reader.file].push_back(now - lastLookEnded(reader.file));
+                    order.ask(reader.file, now);
+                    reader.next += reader.period;
+                }
+            }
+            std::erase_if(onTheirWay, [this](const Access& access) {
+                if (access.ends > now)
+                    return false;
+                order.finished(access.job, access.answered, now);
+                done.push_back(access);
+                return true;
+            });
+            order.forget(now);
+            start();
+            now += 10ms;
+        }
+    }
+
+    qsizetype looksOf(const QString& file, Time since) const
+    {
+        return std::ranges::count_if(
+            done, [&](const Access& access) { return access.job.key == file && access.began >= since; });
+    }
+};
+
+} // namespace
+
+class WorkOrderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void looksAsOftenAsTheReadersAsk_data()
+    {
+        QTest::addColumn<Duration>("period");
+        QTest::newRow("group window") << Duration(8s);
+        QTest::newRow("winners") << Duration(10s);
+        QTest::newRow("pages every minute") << Duration(1min);
+        QTest::newRow("twice a second, as the hall's benchmark ticks") << Duration(500ms);
+    }
+
+    void looksAsOftenAsTheReadersAsk()
+    {
+        QFETCH(Duration, period);
+        SimulatedShare share;
+        share.readEvery("ext_01.dbf", period);
+        share.readEvery("ext_02.dbf", period, period / 3);
+        share.runFor(3 * period);
+        const Time since = share.now;
+        share.runFor(10 * period);
+
+        for (const QString file : {"ext_01.dbf", "ext_02.dbf"}) {
+            // About one look per question, or two on a share that is otherwise idle (it hears from
+            // us every few seconds), and never more than one a second.
+            const qsizetype looks = share.looksOf(file, since);
+            const qsizetype expected = 10 * period / std::max<Duration>(period, 1s);
+            QVERIFY2(looks >= expected - 1 && looks <= 2 * expected + 1, qPrintable(QString::number(looks)));
+            // Each question finds a look made shortly before it: within an eighth of the period and
+            // a look's time, or one second where the period is shorter than that.
+            const std::vector<Duration>& ages = share.ageAtQuestion[file];
+            const Duration fresh = period < 1s ? 1s + 100ms : period / 8 + 300ms;
+            for (auto age = ages.end() - 10; age != ages.end(); ++age)
+                QVERIFY2(*age <= fresh,
+                         qPrintable(QString::number(std::chrono::milliseconds(*age / 1ms).count())));
+        }
+    }
+
+    void dropsWhatNobodyAsksForAnyMore()
+    {
+        SimulatedShare share;
+        share.readEvery("ext_01.dbf", 8s);
+        share.runFor(30s);
+        share.ask("liste.dbf"); // the arranger's list, read once
+        share.readers.clear();
+        const Time lastQuestion = share.now - 6s;
+
+        // Four periods of the group window, but a minute at least: then it is looked at no more.
+        share.runFor(50s);
+        QVERIFY(share.order.knows("ext_01.dbf"));
+        share.runFor(20s);
+        QVERIFY(!share.order.knows("ext_01.dbf"));
+        const Time dropped = share.now;
+        share.runFor(60s);
+        QCOMPARE(share.looksOf("ext_01.dbf", dropped), 0);
+        QVERIFY(dropped - lastQuestion < 80s);
+
+        // What was asked once is looked at ever less often, and dropped after twenty minutes.
+        const Time since = share.now;
+        share.runFor(17min);
+        QVERIFY(share.order.knows("liste.dbf"));
+        QVERIFY2(share.looksOf("liste.dbf", since) <= 4,
+                 qPrintable(QString::number(share.looksOf("liste.dbf", since))));
+        share.runFor(2min);
+        QVERIFY(share.order.isEmpty());
+    }
+
+    void whatAReaderWaitsForGoesFirst()
+    {
+        SimulatedShare share;
+        share.oneAtATime = true;
+        share.access = 100ms;
+        for (int group = 1; group <= 40; ++group)
+            share.readEvery(QString("ext_%1.dbf").arg(group), 1s, group * 10ms);
+        share.runFor(30s); // all forty are due every second: more than the share serves
+
+        // A window opens, and a changed table is to be read: each is served next, before the forty.
+        share.ask("new.dbf");
+        share.order.needRead("ext_7.dbf", WorkOrder::ReadNeed{share.now, true}, share.now);
+        const Time asked = share.now;
+        share.runFor(1s);
+        const auto began = [&](const QString& file, WorkOrder::Work work) {
+            const auto found = std::ranges::find_if(share.done, [&](const SimulatedShare::Access& access) {
+                return access.job.key == file && access.job.work == work && access.began >= asked;
+            });
+            return found == share.done.end() ? Time::max() : found->began;
+        };
+        // The read was asked for after the forty's last questions but before the new window's.
+        const Time read = began("ext_7.dbf", WorkOrder::Work::Read);
+        const Time look = began("new.dbf", WorkOrder::Work::Look);
+        QVERIFY(read < Time::max() && look < Time::max());
+        const auto startedBetween = [&](Time from, Time to) {
+            return std::ranges::count_if(share.done, [&](const SimulatedShare::Access& access) {
+                return access.began >= from && access.began < to;
+            });
+        };
+        QCOMPARE(startedBetween(asked, std::max(read, look)), 1); // one of the two, nothing else
+        QVERIFY(std::max(read, look) - asked < 500ms);
+    }
+
+    void takesAsManyOnTheirWayAsMakeTheShareFaster_data()
+    {
+        QTest::addColumn<bool>("oneAtATime");
+        QTest::addColumn<Duration>("access");
+        QTest::addColumn<int>("settles");
+        QTest::newRow("SMB client, 150 ms") << true << Duration(150ms) << 2;
+        QTest::newRow("SMB client, 30 ms") << true << Duration(30ms) << 2;
+        QTest::newRow("parallel, 100 ms") << false << Duration(100ms) << 8;
+        QTest::newRow("local disk") << false << Duration(0ms) << 8;
+    }
+
+    void takesAsManyOnTheirWayAsMakeTheShareFaster()
+    {
+        QFETCH(bool, oneAtATime);
+        QFETCH(Duration, access);
+        SimulatedShare share;
+        share.oneAtATime = oneAtATime;
+        share.access = access;
+        for (int group = 1; group <= 60; ++group)
+            share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+        share.runFor(30s);
+        if (oneAtATime)
+            QCOMPARE(share.order.mostOnTheirWayNow(), 2);
+        // Windows open and ask for a hundred tables at once: work waits, and the number on their way
+        // is probed.
+        for (int table = 1; table <= 100; ++table)
+            share.ask(QString("new_%1.dbf").arg(table));
+        share.runFor(60s);
+        QTEST(share.order.mostOnTheirWayNow(), "settles");
+    }
+
+    void countsSilenceOnlyForAccessesThatGoUnanswered()
+    {
+        // Work that waits its turn on our side is no silence, however long the queue.
+        {
+            SimulatedShare share;
+            share.oneAtATime = true;
+            share.access = 3s;
+            for (int group = 1; group <= 20; ++group)
+                share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+            for (int second = 0; second < 60; ++second) {
+                share.runFor(1s);
+                QVERIFY(!share.order.isSilent(share.now));
+            }
+        }
+        // An access that hangs: silent after the silence, not before.
+        {
+            SimulatedShare share;
+            share.unanswered = [](Time) { return std::optional<Duration>(1h); };
+            share.ask("ext_01.dbf");
+            share.runFor(19900ms);
+            QVERIFY(!share.order.isSilent(share.now));
+            share.runFor(200ms);
+            QVERIFY(share.order.isSilent(share.now));
+        }
+    }
+
+    void aCutFallsSilentAtTheSilenceAndAnAnswerEndsIt()
+    {
+        SimulatedShare share;
+        share.readEvery("ext_01.dbf", 8s);
+        share.readEvery("ext_02.dbf", 8s, 3s);
+        share.runFor(20s);
+        QVERIFY(!share.order.isSilent(share.now));
+
+        // The server goes: the first access hangs 20 s and fails, each later one 5 s.
+        const Time cut = share.now;
+        Time firstFailure = Time::max();
+        share.unanswered = [&](Time began) -> std::optional<Duration> {
+            if (firstFailure == Time::max()) {
+                firstFailure = began + 20s;
+                return 20s;
+            }
+            return 5s;
+        };
+        Time silent = Time::max();
+        while (share.now - cut < 60s && silent == Time::max()) {
+            share.runFor(100ms);
+            if (share.order.isSilent(share.now))
+                silent = share.now;
+        }
+        QVERIFY(silent - cut >= 20s);
+        QVERIFY(silent - cut <= 25500ms);
+        share.runFor(30s);
+        QVERIFY(share.order.isSilent(share.now));
+
+        // It comes back: the first answer ends the silence.
+        share.unanswered = [](Time) { return std::nullopt; };
+        share.runFor(10s);
+        QVERIFY(!share.order.isSilent(share.now));
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkOrderTest)
+#include "work_order_test.moc"
