@@ -383,15 +383,17 @@ Spread spread(std::vector<double> figures)
 }
 
 /// The hall at `delay` one-way for at least `lasting`, with rounds of rewrites: a group table and
-/// the draw table at once. With `cut`, the link then drops for 60 s.
-void hallOnTheSmbShare(benchmark::State& state, int delay, std::chrono::seconds lasting, bool cut)
+/// the draw table at once. Webrana is started and the display built at `startDelay`, as on a WLAN
+/// that grows slow later in the day. With `cut`, the link then drops for 60 s.
+void hallOnTheSmbShare(benchmark::State& state, int delay, int startDelay, std::chrono::seconds lasting,
+                       bool cut)
 {
     const std::optional<SmbShare> share = SmbShare::fromEnvironment();
     if (!share)
         return;
     for (auto _ : state) {
         HallOnSmb hall(*share);
-        if (!share->tell({"delay", QString::number(delay)})) {
+        if (!share->tell({"delay", QString::number(startDelay)})) {
             state.SkipWithError("the share's delay cannot be set");
             return;
         }
@@ -418,6 +420,10 @@ void hallOnTheSmbShare(benchmark::State& state, int delay, std::chrono::seconds 
             "%s: Webrana's first pages %.1f s, arranger %.1f s, groups filled %.1f s, all filled %.1f s, %d windows",
             qPrintable(name), *firstPages, built.arrangerOpened, built.groupsFilled, built.allFilled,
             hall.windows());
+        if (delay != startDelay && !share->tell({"delay", QString::number(delay)})) {
+            state.SkipWithError("the share's delay cannot be set");
+            return;
+        }
         holds.skipHarness();
 
         std::vector<double> painted, brackets, podiva, webrana;
@@ -513,14 +519,14 @@ void hallOnTheSmbShare(benchmark::State& state, int delay, std::chrono::seconds 
 [[maybe_unused]] const bool registered = [] {
     if (!SmbShare::fromEnvironment())
         return false;
-    const auto add = [](const char* name, int delay, std::chrono::seconds lasting, bool cut) {
-        benchmark::RegisterBenchmark(name, hallOnTheSmbShare, delay, lasting, cut)
+    const auto add = [](const char* name, int delay, int startDelay, std::chrono::seconds lasting, bool cut) {
+        benchmark::RegisterBenchmark(name, hallOnTheSmbShare, delay, startDelay, lasting, cut)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
     };
-    add("hallOnTheSmbShare/oneWay5msAndACut", 5, 0s, true);
-    add("hallOnTheSmbShare/oneWay25ms", 25, 0s, false);
-    add("hallOnTheSmbShare/oneWay100msForSixMinutes", 100, 360s, false);
+    add("hallOnTheSmbShare/oneWay5msAndACut", 5, 5, 0s, true);
+    add("hallOnTheSmbShare/oneWay25ms", 25, 25, 0s, false);
+    add("hallOnTheSmbShare/oneWay100msForSixMinutes", 100, 5, 360s, false);
     return true;
 }();
 
