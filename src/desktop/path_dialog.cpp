@@ -1,5 +1,6 @@
 #include "desktop/path_dialog.h"
 
+#include "desktop/table_file_dialog.h"
 #include "exchange/awaited.h"
 #include "exchange/files.h"
 #include "exchange/paths.h"
@@ -7,6 +8,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
+
+#include <memory>
 
 namespace desktop {
 namespace {
@@ -18,27 +21,53 @@ constexpr QSize pathDialogSize(860, 500);
 
 std::optional<QString> askForTableFolder(QWidget* parent, const QString& currentFolder)
 {
-    const QString start =
-        exchange::folderExists(currentFolder) ? exchange::nativePath(currentFolder) : QString();
     const QString hint = "Pfadsuche: Ext_...";
-    QFileDialog dialog(parent, hint, start, "dBASE-Tabellen (*.dbf *.DBF)");
-    dialog.setObjectName("Pfadsuche");
-    // Tavlora's display keeps scrolling behind it, and each window that comes back into view would
-    // be stacked above it.
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
-    // The operator looks for any of the office's tables: the hint stands where the name is typed.
-    dialog.setLabelText(QFileDialog::FileName, hint);
-    dialog.resize(pathDialogSize);
-    // Qt's own dialog gives its detail columns a fixed width, which cuts size, kind and date short.
-    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
-        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QString filter = "dBASE-Tabellen (*.dbf *.DBF)";
+#ifdef Q_OS_WIN
+    // The system's own dialog, which keeps its looks at the share off the program's thread.
+    const bool systemDialog = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+#else
+    const bool systemDialog = false;
+#endif
+    if (systemDialog) {
+        const QString start =
+            exchange::folderExists(currentFolder) ? exchange::nativePath(currentFolder) : QString();
+        const QString file = QFileDialog::getOpenFileName(
+            parent, hint, start, filter, nullptr, QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+        if (file.isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(file.section('/', 0, -2));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Each window keeps its dialog: closing one waits for the model's thread, which may just be
+    // waiting for the share itself.
+    auto* dialog =
+        parent ? parent->findChild<TableFileDialog*>("Pfadsuche", Qt::FindDirectChildrenOnly) : nullptr;
+    std::unique_ptr<TableFileDialog> ownDialog;
+    if (!dialog) {
+        dialog = new TableFileDialog(parent, hint, filter);
+        if (!parent)
+            ownDialog.reset(dialog);
+        dialog->setObjectName("Pfadsuche");
+        // Tavlora's display keeps scrolling behind it, and each window that comes back into view
+        // would be stacked above it.
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+        // The operator looks for any of the office's tables: the hint stands where the name is typed.
+        dialog->setLabelText(QFileDialog::FileName, hint);
+        dialog->resize(pathDialogSize);
+        // Qt's own dialog gives its detail columns a fixed width, which cuts size, kind and date short.
+        if (auto* details = dialog->findChild<QTreeView*>("treeView")) {
+            details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+    }
+    dialog->clear();
+    // Whether the folder is there the pollers have said; its spelling as the share has it is the
+    // model's to find, on its own thread.
+    if (exchange::folderExists(currentFolder))
+        dialog->startIn(QDir::fromNativeSeparators(exchange::nativeSpelling(currentFolder)));
+    if (dialog->exec() != QDialog::Accepted || dialog->chosen().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst().section('/', 0, -2));
+    return QDir::toNativeSeparators(dialog->chosen().section('/', 0, -2));
 }
 
 void askForTableFolderOnceKnown(QWidget* parent, const QString& currentFolder,

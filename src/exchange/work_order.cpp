@@ -24,6 +24,9 @@ constexpr int accessesOfALookAndARead = 4;
 /// Durations this close count as equal: a local disk answers in microseconds, and its noise says
 /// nothing about the number on their way.
 constexpr double sameDuration = 0.002;
+/// A look that takes this many times as long as the looks before, or as short, shows that the share
+/// has changed its speed: a slow share with one more on the way takes half as long again at most.
+constexpr double speedChange = 3;
 /// How much of a newer duration goes into the smoothed one.
 constexpr double newWeight = 0.25;
 
@@ -41,7 +44,7 @@ WorkOrder::Duration ofSeconds(double count)
 
 WorkOrder::WorkOrder(Settings settings)
     : m_settings(settings),
-      m_limit(std::min(fewestOnTheirWay, std::max(1, settings.mostOnTheirWay)))
+      m_limit(std::clamp(settings.mostOnTheirWay, 1, 16))
 {
     m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, 16);
 }
@@ -101,10 +104,14 @@ std::optional<WorkOrder::Due> WorkOrder::dueOf(const Item& item) const
     const Duration period = *std::min_element(item.gaps.begin(), item.gaps.begin() + item.gapCount);
     const Duration lookAndRead = m_typical ? ofSeconds(accessesOfALookAndARead * *m_typical) : Duration{};
     const Duration ahead = std::min(period / 2, period / 8 + lookAndRead);
-    // The first question to come whose look is still to be made.
-    Time question = item.questionStart + period;
-    if (question - ahead <= item.lastLook)
-        question += period * ((item.lastLook - (question - ahead)) / period + 1);
+    // The first question after the last look, counted on the readers' beat: for a file that waited
+    // its turn it lies in the past, so that it stays as overdue as it is and does not move back
+    // behind the files looked at since with each question that its readers ask meanwhile.
+    const Duration sinceBeat = item.lastLook + ahead - item.questionStart;
+    auto beats = sinceBeat / period;
+    if (sinceBeat >= Duration{} || sinceBeat % period == Duration{})
+        ++beats;
+    const Time question = item.questionStart + period * beats;
     return Due{std::max(soonest, question - ahead), std::nullopt, Work::Look};
 }
 
@@ -210,24 +217,42 @@ void WorkOrder::finished(const Job& job, bool answered, Time now)
 void WorkOrder::measure(const Item& item, double took)
 {
     // A read is several accesses, a look one: only looks are compared.
+    if (m_typical && (took > speedChange * *m_typical + sameDuration || took < *m_typical / speedChange)) {
+        // The share changed its speed: what its looks took before says nothing of the number now.
+        m_took.clear();
+        m_typical.reset();
+        m_lookedSinceProbe = 0;
+    }
     m_took.emplace_back(item.startedWith, took);
     if (m_took.size() > comparedLooks)
         m_took.pop_front();
     m_typical = m_typical ? (1 - newWeight) * *m_typical + newWeight * took : took;
 
-    if (item.probe && pays(m_limit, m_limit + 1)) {
-        ++m_limit;
-        m_endedAtLimit = 0;
+    const auto changeLimit = [this](int by) {
+        m_limit += by;
+        m_lookedSinceProbe = 0;
+        m_lastStep = by;
+        m_probeUp = false; // a probe of the number before
+        m_holdBack = 0;
+        // Only looks made since are compared from now on, so that one step is never taken on
+        // durations from before a change of the share's speed, and steps do not run on by themselves.
+        m_took.clear();
+    };
+    if (item.probe && m_limit < m_settings.mostOnTheirWay && pays(m_limit, m_limit + 1)) {
+        changeLimit(+1);
     } else if (m_limit > fewestOnTheirWay && item.startedWith < m_limit && !pays(m_limit - 1, m_limit)) {
-        --m_limit;
-        m_endedAtLimit = 0;
-    } else if (item.startedWith == m_limit && ++m_endedAtLimit >= m_limit + 2) {
-        // Now and then one more on the way, or one fewer for a few, to see what they take.
-        m_endedAtLimit = 0;
-        m_probeNext = !m_probeNext;
-        if (m_probeNext && m_limit < m_settings.mostOnTheirWay)
+        changeLimit(-1);
+    } else if (!m_probeUp && m_holdBack == 0 && ++m_lookedSinceProbe >= m_limit + 2) {
+        // Now and then one more on the way, or one fewer for a few, to see what they take: the way
+        // of the last step again, as a change of the share's speed takes several steps, else by turns.
+        // One more waits for work that waits, and nothing else is probed meanwhile.
+        m_lookedSinceProbe = 0;
+        const bool up = m_lastStep != 0 ? m_lastStep > 0 : !m_probedUp;
+        m_lastStep = 0;
+        m_probedUp = up;
+        if (up && m_limit < m_settings.mostOnTheirWay)
             m_probeUp = true;
-        else if (!m_probeNext && m_limit > fewestOnTheirWay)
+        else if (!up && m_limit > fewestOnTheirWay)
             m_holdBack = m_limit;
     }
 }

@@ -21,7 +21,9 @@
 // What goes first:
 // - A question whose answer is not known yet, a first look or a read that a reader waits for, goes
 //   before every routine look of a file already known; among them, the oldest question first.
-// - Then routine looks and reads, the most overdue first.
+// - Then routine looks and reads, the most overdue first. A look is due from the first question
+//   after the last look, so that a file that waits its turn on a share that cannot keep up keeps
+//   its place, and the files go round in turn.
 // - An access that the share did not answer is not made again before the shortest gap.
 // - While readers ask, the share hears from us at least every five seconds: when it has heard
 //   nothing since a question, the look that is due next is made early, so that a cut shows soon.
@@ -32,10 +34,16 @@
 //   worth it when each access then takes about as long as before: a share that serves in parallel. When each
 //   takes proportionally longer, the share makes one access after the other, and fewer are as fast and keep
 //   the order above.
-// - It starts at two. Now and then, when work waits, one more goes on its way, or for a few accesses
-//   one fewer, to compare: up when one more pays, down when one fewer is as fast. Never fewer than two, so
-//   that one access that hangs (a file that a program holds) does not stop the others, and never more than
+// - It starts at the most that is allowed, as fast as a local disk or a share that serves in parallel
+//   can go from the first question on; a share that serves one access after the other shows so within
+//   its first few dozen looks. Every few looks, when work waits, one more goes on its way, or for a few
+//   accesses one fewer, to compare: up when one more pays, down when one fewer is as fast. After a
+//   step the next probe goes the same way, else they take turns. Never fewer than two, so that one
+//   access that hangs (a file that a program holds) does not stop the others, and never more than
 //   the most that is allowed.
+// - Only looks made since the last step are compared, and none from before a look that took three
+//   times as long as the ones before or a third as long: the share changed its speed, and the number
+//   follows it within a few seconds either way.
 //
 // When the share is silent:
 // - When an access of ours has been on its way for the silence, or ended without an answer, with no
@@ -143,10 +151,11 @@ private:
     std::map<QString, Item> m_items;
     int m_onTheirWay = 0;
     int m_limit;
-    int m_endedAtLimit = 0;
-    bool m_probeNext = false; ///< the next probe is one more, else one fewer
-    bool m_probeUp = false;   ///< one more may go on its way
-    int m_holdBack = 0;       ///< accesses still to start with one fewer on their way
+    int m_lookedSinceProbe = 0;
+    bool m_probedUp = false; ///< the last probe was one more, else one fewer
+    int m_lastStep = 0;      ///< of the number since the last probe began: +1, -1 or none
+    bool m_probeUp = false;  ///< one more may go on its way
+    int m_holdBack = 0;      ///< accesses still to start with one fewer on their way
     /// The last looks answered: how many were on their way when each began, and its seconds.
     std::deque<std::pair<int, double>> m_took;
     std::optional<double> m_typical; ///< seconds of a look, smoothed

@@ -169,6 +169,20 @@ Status writeWorkbook(const Sheet& sheet, const QString& path)
     return Success();
 }
 
+namespace {
+/// Says that no program opened the list, and where it lies.
+desktop::Message unopenedListMessage(const QString& list)
+{
+    const QFileInfo where(list);
+    return {QMessageBox::Critical, "",
+            QString("Kein Tabellenprogramm gefunden, die Liste wurde nicht geöffnet !\n\n"
+                    "Liste:  '%1'\nin:  '%2'   gespeichert !\n\n"
+                    "(Datei dort mit Excel oder OpenOffice öffnen.)")
+                .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath()))};
+}
+
+} // namespace
+
 void writeSpreadsheetList(const ExportSource& source)
 {
     const QStringList entries =
@@ -206,11 +220,11 @@ void writeSpreadsheetList(const ExportSource& source)
         noteWrittenList(file.fileName());
     else if (created)
         QFile::remove(file.fileName()); // nobody could open what is left of it
-    if (written && !desktop::openFile(file.fileName()))
-        written = Failure{Failure::Kind::Other, file.fileName(),
-                          "Das Tabellenprogramm konnte nicht gestartet werden."};
     if (!written)
-        desktop::showFailure(written.failure());
+        return desktop::showFailure(written.failure());
+    // The list stays: the operator opens it by hand, or on another computer.
+    if (!desktop::openFile(file.fileName()))
+        desktop::showMessage(unopenedListMessage(file.fileName()));
 }
 
 QString spreadsheetListFolder()

@@ -16,14 +16,15 @@
 #include "support/sandbox.h"
 #include "support/slow_folder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -136,8 +137,32 @@ public:
         m_longestHold = std::max(m_longestHold, std::chrono::steady_clock::now() - start);
     }
 
-    /// Since the last call: the longest that one timer's handler, or the painting after a period,
-    /// held the event loop, in milliseconds.
+    /// The event loop runs on for `duration`, as the program's does between two periods: what the
+    /// pollers bring is handled as it comes. Each pass of the loop between two waits counts as a hold.
+    void runTheLoopFor(std::chrono::milliseconds duration)
+    {
+        using Clock = std::chrono::steady_clock;
+        QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+        std::optional<Clock::time_point> passBegan;
+        const auto passEnded = [&] {
+            if (passBegan)
+                m_longestHold = std::max(m_longestHold, Clock::now() - *passBegan);
+            passBegan.reset();
+        };
+        QEventLoop loop;
+        // Both connections end with the loop.
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &loop, [&] {
+            passEnded(); // a pass that went on without a wait
+            passBegan = Clock::now();
+        });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, passEnded);
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+        passEnded();
+    }
+
+    /// Since the last call: the longest that one timer's handler, the painting after a period or a
+    /// pass of the loop between periods held the event loop, in milliseconds.
     double takeLongestHold()
     {
         return std::chrono::duration<double, std::milli>(std::exchange(m_longestHold, {})).count();
@@ -235,14 +260,15 @@ struct HallOnAShare {
     const exchange::ShareReading reading;
     support::SlowFolder slow{full.share()};
 
-    /// Periods fired twice a second on the clock for `duration`, or until `done`; how long they ran.
+    /// Periods fired twice a second on the clock for `duration`, or until `done`, with the event loop
+    /// running between them; how long they ran.
     std::chrono::milliseconds periods(std::chrono::seconds duration, const std::function<bool()>& done = {})
     {
         using namespace std::chrono;
         const auto start = steady_clock::now();
         while (steady_clock::now() - start < duration && !(done && done())) {
             full.tick();
-            std::this_thread::sleep_for(500ms);
+            full.runTheLoopFor(500ms);
         }
         return duration_cast<milliseconds>(steady_clock::now() - start);
     }

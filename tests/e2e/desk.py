@@ -223,15 +223,18 @@ def texts(root, role):
     return [each.name for each in descendants(root) if each.getRoleName() == role and showing(each)]
 
 
+def shown_windows(app):
+    """The program's top-level windows and dialogs that are on the screen; a dialog that a window
+    keeps for its next use is not, while it is hidden."""
+    return [each for each in app if each is not None and showing(each)]
+
+
 def window(app, title, seconds=15.0):
-    """A top-level window or dialog of the program, by its title."""
+    """A shown top-level window or dialog of the program, by its title."""
     def look():
-        for each in app:
-            if each is not None and each.name == title:
-                return each
-        return None
+        return next((each for each in shown_windows(app) if each.name == title), None)
     return wait_for(f"the window '{title}'", look, seconds)
 
 
 def window_titles(app):
-    return [each.name for each in app if each is not None]
+    return [each.name for each in shown_windows(app)]

@@ -214,8 +214,41 @@ private slots:
                 return access.began >= from && access.began < to;
             });
         };
-        QCOMPARE(startedBetween(asked, std::max(read, look)), 1); // one of the two, nothing else
+        // One of the two, or both at once, and nothing else.
+        QVERIFY(startedBetween(asked, std::max(read, look)) <= 1);
         QVERIFY(std::max(read, look) - asked < 500ms);
+    }
+
+    void aShareThatCannotKeepUpLooksAtEveryFileInTurn()
+    {
+        // Sixty tables asked for twice a second, on a share that serves eight looks of 300 ms at a
+        // time: a round of all of them takes over two seconds. No file may wait for many rounds while
+        // others are looked at in each.
+        SimulatedShare share;
+        share.access = 300ms;
+        for (int group = 1; group <= 60; ++group)
+            share.readEvery(QString("ext_%1.dbf").arg(group), 500ms);
+        share.runFor(60s);
+        const Time since = share.now;
+        share.runFor(30s);
+
+        const Duration round = 60 * share.access / share.order.mostOnTheirWayNow();
+        for (int group = 1; group <= 60; ++group) {
+            const QString file = QString("ext_%1.dbf").arg(group);
+            Time last = since;
+            Duration longest{};
+            for (const SimulatedShare::Access& access : share.done) {
+                if (access.job.key == file && access.began >= since) {
+                    longest = std::max(longest, access.began - last);
+                    last = access.began;
+                }
+            }
+            longest = std::max(longest, share.now - last);
+            QVERIFY2(
+                longest <= 2 * round,
+                qPrintable(
+                    QString("%1: %2 ms").arg(file).arg(std::chrono::milliseconds(longest / 1ms).count())));
+        }
     }
 
     void takesAsManyOnTheirWayAsMakeTheShareFaster_data()
@@ -247,6 +280,52 @@ private slots:
             share.ask(QString("new_%1.dbf").arg(table));
         share.runFor(60s);
         QTEST(share.order.mostOnTheirWayNow(), "settles");
+    }
+
+    void followsAChangeOfTheSharesSpeed_data()
+    {
+        QTest::addColumn<bool>("oneAtATimeBefore");
+        QTest::addColumn<Duration>("accessBefore");
+        QTest::addColumn<bool>("oneAtATimeAfter");
+        QTest::addColumn<Duration>("accessAfter");
+        QTest::addColumn<int>("settles");
+        // A share that answered at once gets slow, as a FUSE folder told to wait: it still serves in
+        // parallel, and durations of microseconds from before must not make one more look useless.
+        QTest::newRow("parallel, at once, then 300 ms")
+            << false << Duration(0ms) << false << Duration(300ms) << 8;
+        QTest::newRow("parallel, 20 ms, then 750 ms")
+            << false << Duration(20ms) << false << Duration(750ms) << 8;
+        // And back: a slow share that gets fast again.
+        QTest::newRow("parallel, 300 ms, then at once")
+            << false << Duration(300ms) << false << Duration(0ms) << 8;
+        // The client changes its way: from one after the other to parallel, and back.
+        QTest::newRow("one at a time, then parallel")
+            << true << Duration(300ms) << false << Duration(300ms) << 8;
+        QTest::newRow("parallel, then one at a time")
+            << false << Duration(100ms) << true << Duration(100ms) << 2;
+    }
+
+    void followsAChangeOfTheSharesSpeed()
+    {
+        QFETCH(bool, oneAtATimeBefore);
+        QFETCH(Duration, accessBefore);
+        QFETCH(bool, oneAtATimeAfter);
+        QFETCH(Duration, accessAfter);
+        SimulatedShare share;
+        share.oneAtATime = oneAtATimeBefore;
+        share.access = accessBefore;
+        for (int group = 1; group <= 60; ++group)
+            share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+        share.runFor(30s);
+
+        share.oneAtATime = oneAtATimeAfter;
+        share.access = accessAfter;
+        // Within a few seconds, and for good.
+        share.runFor(10s);
+        for (int second = 0; second < 30; ++second) {
+            share.runFor(1s);
+            QTEST(share.order.mostOnTheirWayNow(), "settles");
+        }
     }
 
     void countsSilenceOnlyForAccessesThatGoUnanswered()

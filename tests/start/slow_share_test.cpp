@@ -251,6 +251,8 @@ private slots:
         whenDialogOpens("Pfadsuche", [&tavlora, &chosen](QDialog& dialog) {
             child<QLineEdit>(dialog, "fileNameEdit").setText(tavlora.sandbox.exchangeFile("Ext_01.dbf"));
             dialog.accept();
+            // The dialog asks the share whether the table is there, and closes once it has answered.
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), patience);
             chosen = true;
         });
         click(*tavlora.window, "Cmd_Pfad_RLT");

@@ -198,6 +198,7 @@ private slots:
              QStringList{"Doppel-Diszipline (in Excel eintragen)", "Einzel-Diszipline (in Excel eintragen)"})
             podiva.choose(entry, [&] { click(*podiva.window, "Cmd_Excel_1"); });
         QCOMPARE(podiva.opened.files.size(), 2);
+        QCOMPARE(podiva.boxes.takeTexts(), QStringList());
         for (const QString& list : podiva.opened.files) {
             QCOMPARE(QFileInfo(list).absolutePath(), QFileInfo(folder).absoluteFilePath());
             QVERIFY(list.endsWith(".xlsx"));
@@ -224,6 +225,29 @@ private slots:
         QCOMPARE(fileBytes(saved), changed);
         for (const QString& list : {saved, unnoted})
             QFile::remove(list);
+    }
+
+    void aSpreadsheetListThatNoProgramOpensStaysAndSaysWhere()
+    {
+        Podiva podiva({discipline("Herren", "HE", false, 4)});
+        // A computer without a program for the list: the system finds nothing to open it with.
+        QDesktopServices::unsetUrlHandler("file");
+        const QByteArray formerPath = qgetenv("PATH");
+        qputenv("PATH", podiva.sandbox.path("no-programs").toLocal8Bit());
+        podiva.choose("Einzel-Diszipline (in Excel eintragen)",
+                      [&] { click(*podiva.window, "Cmd_Excel_1"); });
+        qputenv("PATH", formerPath);
+        const QStringList lists =
+            QDir(QDir::temp().filePath("Podiva_Listen")).entryList({"Podiva_Liste_*.xlsx"}, QDir::Files);
+        QCOMPARE(lists.size(), 1);
+        const QString folder = QDir::toNativeSeparators(QDir::temp().filePath("Podiva_Listen"));
+        QCOMPARE(podiva.boxes.takeTexts(),
+                 QStringList{QString("|Kein Tabellenprogramm gefunden, die Liste wurde nicht geöffnet !\n\n"
+                                     "Liste:  '%1'\nin:  '%2'   gespeichert !\n\n"
+                                     "(Datei dort mit Excel oder OpenOffice öffnen.)|0|stop")
+                                 .arg(lists[0], folder)});
+        QVERIFY(fileBytes(QDir::temp().filePath("Podiva_Listen/" + lists[0])).startsWith("PK"));
+        QFile::remove(QDir::temp().filePath("Podiva_Listen/" + lists[0]));
     }
 
     void aSpreadsheetListThatCannotBeWrittenLeavesNothing()
