@@ -5,6 +5,7 @@
 #include "arranger/saved_rows.h"
 #include "arranger/scroll_plan.h"
 #include "arranger/source_lists.h"
+#include "bench/beside.h"
 #include "exchange/draw_table.h"
 #include "exchange/retry.h"
 #include "exchange/share_reading.h"
@@ -16,6 +17,7 @@
 #include "support/slow_folder.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -168,6 +170,9 @@ public:
 
     /// The office's laptop as the hall reaches it: its exchange folder and everything below.
     QString share() const { return m_sandbox.path("laptop"); }
+    QString exchangeFolder() const { return m_sandbox.exchangeFolder(); }
+    /// A folder beside Tavlora's, for another program's.
+    QString folderBeside(const QString& name) const { return m_sandbox.path(name); }
 
     /// A table that is in use is read again after the pause that the programs make.
     void pauseAsTheProgramsDo() { m_noSleep.reset(); }
@@ -278,6 +283,28 @@ struct HallOnAShare {
             .count();
     }
 
+    /// The group tables whose two stages differ.
+    QStringList changingGroups() const
+    {
+        return full.changingTables().filter(
+            QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption));
+    }
+
+    /// Four group tables and then the draw table are rewritten one after another, and the time until
+    /// a window shows each is taken: what a window shows lags its table by that much beyond its own
+    /// period.
+    void measureStaleness(benchmark::State& state)
+    {
+        QStringList rewritten = changingGroups().mid(0, 4);
+        rewritten << exchange::drawTableFile;
+        std::vector<double> lags;
+        for (const QString& file : rewritten)
+            lags.push_back(secondsUntilShown(file));
+        state.counters["stalest s"] = *std::ranges::max_element(lags);
+        std::ranges::sort(lags);
+        state.counters["median stale s"] = lags[lags.size() / 2];
+    }
+
     /// Builds the display and lets it read every table once; false when the share cannot be had.
     bool build(benchmark::State& state)
     {
@@ -293,29 +320,17 @@ struct HallOnAShare {
 };
 
 /// The longest that one event held Tavlora's event loop, and how stale the hall got, while the full
-/// hall's share answers every access after `wait`. One table after another is rewritten, a group
-/// table or the draw table, and the time until a window shows the change is taken: what a window
-/// shows lags its table by that much beyond its own period.
+/// hall's share answers every access after `wait`.
 void holdTheLoop(benchmark::State& state, std::chrono::milliseconds wait)
 {
     HallOnAShare hall;
     if (!hall.build(state))
         return;
-    QStringList rewritten =
-        hall.full.changingTables()
-            .filter(QRegularExpression("^Ext_\\d+\\.dbf$", QRegularExpression::CaseInsensitiveOption))
-            .mid(0, 4);
-    rewritten << exchange::drawTableFile;
     for (auto _ : state) {
         hall.slow.answerAfter(wait);
         hall.full.takeLongestHold();
-        std::vector<double> lags;
-        for (const QString& file : rewritten)
-            lags.push_back(hall.secondsUntilShown(file));
+        hall.measureStaleness(state);
         state.counters["longest hold ms"] = hall.full.takeLongestHold();
-        state.counters["stalest s"] = *std::ranges::max_element(lags);
-        std::ranges::sort(lags);
-        state.counters["median stale s"] = lags[lags.size() / 2];
     }
     state.counters["windows"] = hall.full.windows();
     if (hall.full.boxesShown() > 0)
@@ -332,6 +347,93 @@ BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter100ms, std::chrono::milliseconds(
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(holdTheLoop, everyAccessAfter250ms, std::chrono::milliseconds(250))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+/// The display computer as the hall has it: beside Tavlora, Podiva refreshing every 10 s and Webrana
+/// writing its pages every minute, each a program of its own on the same share.
+struct WinnersAndPages {
+    WinnersAndPages(const FullHall& full)
+        : podivasFolder(full.folderBeside("podiva")),
+          webranasFolder(full.folderBeside("webrana")),
+          podiva("podiva", podivasFolder, full.exchangeFolder()),
+          webrana("pages_running", webranasFolder, full.exchangeFolder())
+    {
+    }
+
+    /// Whether Webrana's first pages came within `patience`, the hall going on meanwhile.
+    bool firstPages(HallOnAShare& hall, std::chrono::seconds patience) const
+    {
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        hall.periods(patience, [&] { return bench::webranaWroteSince(webranasFolder, started); });
+        return bench::webranaWroteSince(webranasFolder, started);
+    }
+
+    /// Seconds until Podiva has read the draw table and Webrana has paged a group that the office
+    /// has just rewritten, the hall going on meanwhile; -1 for what did not come within two minutes.
+    /// Webrana's pages must show every earlier change already.
+    std::pair<double, double> secondsUntilRead(HallOnAShare& hall, const QString& group)
+    {
+        const QByteArray webranasBefore = bench::webranasGroupPages(webranasFolder);
+        hall.full.changeTable(exchange::drawTableFile);
+        hall.full.changeTable(group);
+        const QDateTime rewritten = QDateTime::currentDateTime();
+        const auto start = std::chrono::steady_clock::now();
+        double podivas = -1;
+        double webranas = -1;
+        hall.periods(std::chrono::seconds(120), [&] {
+            const double now =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (podivas < 0 && bench::podivaReadSince(podivasFolder, rewritten))
+                podivas = now;
+            if (webranas < 0 && bench::webranasGroupPages(webranasFolder) != webranasBefore)
+                webranas = now;
+            return podivas >= 0 && webranas >= 0;
+        });
+        return {podivas, webranas};
+    }
+
+    QString podivasFolder;
+    QString webranasFolder;
+    bench::Beside podiva;
+    bench::Beside webrana;
+};
+
+/// As holdTheLoop, on a share that makes one access after the other as an SMB client does, with
+/// Podiva and Webrana reading it beside the hall: how long the last of them took to read a change,
+/// each with its own period in it.
+void holdTheLoopOneAccessAtATime(benchmark::State& state, std::chrono::milliseconds wait)
+{
+    HallOnAShare hall;
+    if (!hall.build(state))
+        return;
+    WinnersAndPages beside(hall.full);
+    if (!beside.firstPages(hall, std::chrono::seconds(60))) {
+        state.SkipWithError("Webrana wrote no pages");
+        return;
+    }
+    for (auto _ : state) {
+        hall.slow.answerOneAtATime();
+        hall.slow.answerAfter(wait);
+        hall.full.takeLongestHold();
+        // A group that the staleness's rewrites leave alone.
+        const auto [podivas, webranas] = beside.secondsUntilRead(hall, hall.changingGroups().value(4));
+        hall.measureStaleness(state);
+        state.counters["longest hold ms"] = hall.full.takeLongestHold();
+        state.counters["Podiva read s"] = podivas;
+        state.counters["Webrana paged s"] = webranas;
+    }
+    state.counters["windows"] = hall.full.windows();
+    if (hall.full.boxesShown() > 0)
+        state.SkipWithError("a message box came up");
+    state.SetLabel(
+        "hold under 100 ms; stale within 6 s at 150 ms, as the SMB share at 25 ms one-way; Webrana "
+        "within its minute plus 30 s");
+}
+BENCHMARK_CAPTURE(holdTheLoopOneAccessAtATime, oneAccessAfterAnother30ms, std::chrono::milliseconds(30))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(holdTheLoopOneAccessAtATime, oneAccessAfterAnother150ms, std::chrono::milliseconds(150))
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
