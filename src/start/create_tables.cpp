@@ -1,8 +1,6 @@
 #include "start/create_tables.h"
 
 #include "arranger/saved_rows.h"
-#include "desktop/application.h"
-#include "desktop/off_thread.h"
 #include "display/local_tables.h"
 #include "exchange/folders.h"
 #include "exchange/held_listings.h"
@@ -105,11 +103,6 @@ QStringList createExchangeFolders()
     setup.ensureFolder(exchange::localExchangeFolder);
     setup.ensureFolder(exchange::localSwissFolder);
     return setup.notes();
-}
-
-void createExchangeFoldersAside(QObject* window)
-{
-    desktop::offTheOneThread(window, createExchangeFolders, desktop::showNotes);
 }
 
 } // namespace start

@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-class QObject;
-
 namespace start {
 
 /// What Tavlora does before its first window: clears away the last run's scratch tables and creates
@@ -14,9 +12,5 @@ QStringList prepareLocalFiles();
 /// what could not be made. Waits as long as that folder takes to answer: someone may have mapped the
 /// office's laptop there.
 QStringList createExchangeFolders();
-/// The same on a thread of its own, as the control window `window` opens, so that a share there that
-/// hangs keeps no window away; the folders are made once it answers, and what could not be made is
-/// told then.
-void createExchangeFoldersAside(QObject* window);
 
 } // namespace start

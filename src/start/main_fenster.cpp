@@ -1,6 +1,7 @@
 #include "desktop/application.h"
 #include "exchange/share_reading.h"
 #include "start/create_tables.h"
+#include "start/exchange_folders_aside.h"
 #include "start/haupt_form.h"
 
 int main(int argc, char* argv[])

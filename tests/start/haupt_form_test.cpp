@@ -1,4 +1,5 @@
 #include "exchange/share_reading.h"
+#include "start/exchange_folders_aside.h"
 #include "support/draws.h"
 #include "support/groups.h"
 #include "support/slow_folder.h"
