@@ -27,6 +27,11 @@ constexpr double sameDuration = 0.002;
 /// A look that takes this many times as long as the looks before, or as short, shows that the share
 /// has changed its speed: a slow share with one more on the way takes half as long again at most.
 constexpr double speedChange = 3;
+/// A probe's look meets the accesses of the looks before it partly served, so that on a share that
+/// serves one access after the other it takes only part of what one more on the way costs each look
+/// from then on: half of it when a look is two accesses, as a lookup of the name and a look at what it
+/// found are through a mounted client. So one more pays only when the probe took little longer.
+constexpr double probeSlower = 0.25;
 /// How much of a newer duration goes into the smoothed one.
 constexpr double newWeight = 0.25;
 
@@ -107,7 +112,12 @@ std::optional<WorkOrder::Due> WorkOrder::dueOf(const Item& item) const
     // The first question after the last look, counted on the readers' beat: for a file that waited
     // its turn it lies in the past, so that it stays as overdue as it is and does not move back
     // behind the files looked at since with each question that its readers ask meanwhile.
-    const Duration sinceBeat = item.lastLook + ahead - item.questionStart;
+    Duration sinceBeat = item.lastLook + ahead - item.questionStart;
+    // The look made ahead of the last question answered it, also when the question came somewhat
+    // later than its beat, as a timer's tick does now and then; else it would be looked at again at
+    // once, for a question that has its answer.
+    if (sinceBeat < Duration{} && sinceBeat >= -ahead)
+        sinceBeat = Duration{};
     auto beats = sinceBeat / period;
     if (sinceBeat >= Duration{} || sinceBeat % period == Duration{})
         ++beats;
@@ -238,7 +248,7 @@ void WorkOrder::measure(const Item& item, double took)
         // durations from before a change of the share's speed, and steps do not run on by themselves.
         m_took.clear();
     };
-    if (item.probe && m_limit < m_settings.mostOnTheirWay && pays(m_limit, m_limit + 1)) {
+    if (item.probe && m_limit < m_settings.mostOnTheirWay && pays(m_limit, m_limit + 1, probeSlower)) {
         changeLimit(+1);
     } else if (m_limit > fewestOnTheirWay && item.startedWith < m_limit && !pays(m_limit - 1, m_limit)) {
         changeLimit(-1);
@@ -270,15 +280,15 @@ std::optional<double> WorkOrder::meanTook(int onTheirWay) const
     return count > 0 ? std::optional(sum / count) : std::nullopt;
 }
 
-bool WorkOrder::pays(int fewer, int more) const
+bool WorkOrder::pays(int fewer, int more, double slower) const
 {
     const std::optional<double> few = meanTook(fewer);
     const std::optional<double> many = meanTook(more);
     if (!few || !many)
         return true;
-    // Halfway between a share that serves in parallel (as long as before) and one that serves one
-    // after the other (proportionally longer).
-    return *many <= *few * (1 + 0.5 / fewer) + sameDuration;
+    // Between a share that serves in parallel (as long as before) and one that serves one after the
+    // other (proportionally longer).
+    return *many <= *few * (1 + slower / fewer) + sameDuration;
 }
 
 WorkOrder::Duration WorkOrder::keepFor(const Item& item) const

@@ -10,7 +10,8 @@
 //   when the next question comes: the asking period is the shortest of the last three gaps between
 //   its questions, so that of several readers the most frequent one finds fresh answers, and the
 //   look is made a little ahead of the next question (an eighth of the period, and the time that
-//   a look and a read take on this share). Never more often than once per shortest gap.
+//   a look and a read take on this share). That look answers the question also when it comes
+//   somewhat later than foretold. Never more often than once per shortest gap.
 // - Questions a moment apart (one tick's lookAt, stampOf and hasArrived, or several windows of one
 //   tick) are one question; so is a question asked again while its answer is still on its way.
 // - A file asked for once only is looked at again after as long as it has gone unasked: seldom,
@@ -37,7 +38,8 @@
 // - It starts at the most that is allowed, as fast as a local disk or a share that serves in parallel
 //   can go from the first question on; a share that serves one access after the other shows so within
 //   its first few dozen looks. Every few looks, when work waits, one more goes on its way, or for a few
-//   accesses one fewer, to compare: up when one more pays, down when one fewer is as fast. After a
+//   accesses one fewer, to compare: up when one more pays (the look of the one more meets the looks
+//   before it partly served, so it must take little longer), down when one fewer is as fast. After a
 //   step the next probe goes the same way, else they take turns. Never fewer than two, so that one
 //   access that hangs (a file that a program holds) does not stop the others, and never more than
 //   the most that is allowed.
@@ -142,8 +144,9 @@ private:
     };
     std::optional<Due> dueOf(const Item& item) const;
     Duration keepFor(const Item& item) const;
-    /// Whether `more` on their way serve better than `fewer`, by what they took.
-    bool pays(int fewer, int more) const;
+    /// Whether `more` on their way serve better than `fewer`, by what they took: each no longer
+    /// than `slower` of what it would take longer on a share that serves one access after the other.
+    bool pays(int fewer, int more, double slower = 0.5) const;
     std::optional<double> meanTook(int onTheirWay) const;
     void measure(const Item& item, double took);
 

@@ -352,6 +352,140 @@ private slots:
         QCOMPARE(missing, 0);
     }
 
+    /// A window asks for its tables at every tick, and each is looked at about once a tick, timed so
+    /// that the answer is fresh at the next one: not once a second whatever the ticks.
+    void aFileIsLookedAtAsOftenAsItIsAsked()
+    {
+        const Sandbox sandbox;
+        const QStringList tables = {sandbox.exchangeFile("Ext_01.dbf"), sandbox.exchangeFile("Ext_02.dbf"),
+                                    sandbox.exchangeFile("Ext_03.dbf")};
+        for (const QString& table : tables)
+            putFile(table, "1");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        // The kernel keeps nothing of the folder, so each stat of a table reaches it, with the accesses
+        // that a stat takes there (a lookup of the name, and perhaps a look at what it found).
+        slow.noteAccesses();
+        QVERIFY(waiting::stampOf(tables[0]));
+        const int perLook = slow.accessesTo("Ext_01.dbf");
+        QVERIFY(perLook >= 1);
+
+        const ShareReading reading; // at most one look a second at each file
+        // The sizes that a tick finds: 0 for a table not yet known, -1 for one missing.
+        const auto sizes = [&] {
+            QList<qint64> found;
+            for (const QString& table : tables) {
+                const Known known = lookAt(table);
+                const std::optional<Stamp> stamp = stampOf(table);
+                found << (known == Known::Missing ? -1 : stamp ? stamp->size : 0);
+            }
+            return found;
+        };
+        // A rewrite by the office is an access of its own, not a look of ours.
+        std::map<QString, int> rewrites;
+        const auto rewrite = [&](int table, const QByteArray& bytes) {
+            const QString name = tables[table].section('/', -1);
+            const int before = slow.accessesTo(name);
+            putFile(tables[table], bytes);
+            rewrites[name] += slow.accessesTo(name) - before;
+        };
+
+        // Every 3 s a tick; two of them show the pollers the readers' beat.
+        sizes();
+        QTest::qWait(3000);
+        QCOMPARE(sizes(), QList<qint64>({1, 1, 1}));
+        QTest::qWait(1500);
+        slow.noteAccesses();
+        QTest::qWait(1500);
+        QCOMPARE(sizes(), QList<qint64>({1, 1, 1}));
+        // Halfway to the next tick, the office rewrites the second table, and just before it the third.
+        QTest::qWait(1500);
+        rewrite(1, "22");
+        QTest::qWait(1400);
+        rewrite(2, "22");
+        QTest::qWait(100);
+        const QList<qint64> atTheTick = sizes();
+        QCOMPARE(atTheTick[0], 1);
+        QCOMPARE(atTheTick[1], 2);
+        QVERIFY(atTheTick[2] == 1 || atTheTick[2] == 2);
+        QTest::qWait(3000);
+        QCOMPARE(sizes(), QList<qint64>({1, 2, 2}));
+        QTest::qWait(500);
+
+        // Three ticks came in the 8 s counted from 4.5 s on, at 6, 9 and 12 s, and each found the look
+        // made for it an eighth of the period before, at 5.6, 8.6 and 11.6 s, a second from either end
+        // of the count. Looked at once a second, each table would have had seven or eight.
+        for (const QString& table : tables) {
+            const QString name = table.section('/', -1);
+            const int looks = (slow.accessesTo(name) - rewrites[name]) / perLook;
+            qInfo("%s: %d looks in 8 s at three ticks", qPrintable(name), looks);
+            QVERIFY2(looks <= 3, qPrintable(QString("%1 looked at %2 times").arg(name).arg(looks)));
+        }
+    }
+
+    /// Forty tables are asked for every second of a share that serves one access after the other
+    /// and cannot keep up with all of them. A window that opens is answered before the routine looks.
+    void whatSomeoneWaitsForGoesBeforeTheRoutineLooks()
+    {
+        const Sandbox sandbox;
+        QStringList tables;
+        for (int group = 1; group <= 40; ++group) {
+            tables << sandbox.exchangeFile(QString("Ext_%1.dbf").arg(group, 2, 10, QChar('0')));
+            putFile(tables.back(), "first");
+        }
+        const QString opened = sandbox.exchangeFile("Ext_50.dbf");
+        putFile(opened, "opened");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.noteAccesses();
+        QVERIFY(waiting::stampOf(tables[0]));
+        const int perLook = slow.accessesTo("Ext_01.dbf");
+        // 30 ms an access: the share makes some 33 a second, fewer than forty tables looked at every
+        // second take, so that work always waits, and a queue of routine looks is always there.
+        slow.answerOneAtATime();
+        slow.answerAfter(30ms);
+        const ShareReading reading;
+
+        int missing = 0;
+        const auto tick = [&] {
+            for (const QString& table : tables) {
+                missing += lookAt(table) == Known::Missing;
+                stampOf(table);
+            }
+        };
+        QTimer period;
+        period.setInterval(1s);
+        QObject::connect(&period, &QTimer::timeout, tick);
+        tick();
+        period.start();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::ranges::all_of(tables, [](const QString& table) { return lookAt(table) == Known::Present; }),
+            20000);
+        // A few dozen looks show the pollers that the share serves one access after the other.
+        QTest::qWait(6000);
+
+        slow.noteAccesses();
+        QCOMPARE(lookAt(opened), Known::Pending);
+        QTRY_VERIFY_WITH_TIMEOUT(lookAt(opened) != Known::Pending, 20000);
+        QCOMPARE(lookAt(opened), Known::Present);
+        // The accesses made before the last one of the opened table's look, and not of it.
+        qsizetype ahead = 0;
+        int ofTheLook = 0;
+        for (const QString& path : slow.accesses()) {
+            if (path != "/Ext_50.dbf")
+                ++ahead;
+            else if (++ofTheLook == perLook)
+                break;
+        }
+        QCOMPARE(ofTheLook, perLook);
+        qInfo("%lld accesses before the opened table's look, %d to a look", qlonglong(ahead), perLook);
+        // Ahead of it are the looks that were on their way, two as the fewest allowed and a third
+        // while one more is tried; eight would mean that it queued behind all that a folder may have
+        // on its way.
+        QVERIFY2(ahead <= 3 * perLook, qPrintable(QString("%1 accesses first").arg(ahead)));
+        QCOMPARE(missing, 0);
+    }
+
     void judgesFolderNames_data()
     {
         QTest::addColumn<QString>("folder");

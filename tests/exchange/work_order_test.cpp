@@ -24,6 +24,9 @@ struct SimulatedShare {
         QString file;
         Duration period;
         Time next;
+        /// Every second question comes this much after its beat, as a timer's tick does now and then.
+        Duration late{};
+        int asked = 0;
     };
 
     explicit SimulatedShare(WorkOrder::Settings settings = {}) : order(settings) {}
@@ -88,11 +91,12 @@ struct SimulatedShare {
         const Time until = now + duration;
         while (now < until) {
             for (Reader& reader : readers) {
-                if (reader.next <= now) {
+                if (reader.next + (reader.asked % 2 == 1 ? reader.late : Duration{}) <= now) {
                     if (order.knows(reader.file) && lastLookEnded(reader.file) != Time{})
                         ageAtQuestion[reader.file].push_back(now - lastLookEnded(reader.file));
                     order.ask(reader.file, now);
                     reader.next += reader.period;
+                    ++reader.asked;
                 }
             }
             std::erase_if(onTheirWay, [this](const Access& access) {
@@ -154,6 +158,21 @@ private slots:
                 QVERIFY2(*age <= fresh,
                          qPrintable(QString::number(std::chrono::milliseconds(*age / 1ms).count())));
         }
+    }
+
+    /// The look made ahead of a question that came a little late answered it: the file is not looked
+    /// at again at once.
+    void aQuestionALittleLateFindsTheLookMadeForIt()
+    {
+        SimulatedShare share;
+        share.readEvery("ext_01.dbf", 3s);
+        share.readers.back().late = 30ms;
+        share.runFor(9s);
+        const Time since = share.now;
+        share.runFor(30s);
+        // Ten questions, a look each, and one more where the counting begins.
+        const qsizetype looks = share.looksOf("ext_01.dbf", since);
+        QVERIFY2(looks <= 11, qPrintable(QString::number(looks)));
     }
 
     void dropsWhatNobodyAsksForAnyMore()

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -81,6 +83,29 @@ void SlowFolder::answerOneAtATime(bool oneAtATime)
 void SlowFolder::refuseToOpen(const QString& name)
 {
     tell(name.toUtf8(), "control.refused");
+}
+
+void SlowFolder::noteAccesses()
+{
+    QFile::remove(m_controlFolder.filePath("control.accesses"));
+    tell("1", "control.counted");
+}
+
+QStringList SlowFolder::accesses() const
+{
+    QFile noted(m_controlFolder.filePath("control.accesses"));
+    if (!noted.open(QIODevice::ReadOnly))
+        return {};
+    // A line still being written counts once it is whole.
+    QStringList paths = QString::fromUtf8(noted.readAll()).split('\n');
+    paths.removeLast();
+    return paths;
+}
+
+int SlowFolder::accessesTo(const QString& name) const
+{
+    return int(std::ranges::count_if(accesses(),
+                                     [&name](const QString& path) { return path.section('/', -1) == name; }));
 }
 
 void SlowFolder::tell(const QByteArray& what, const QString& file)

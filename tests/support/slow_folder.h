@@ -35,6 +35,13 @@ public:
     /// program holds; an empty name refuses none.
     void refuseToOpen(const QString& name);
 
+    /// From now on every access that the folder makes is noted, from none: the path of each within
+    /// the folder, such as "/Ext_01.dbf", in the order they are made, after their wait.
+    void noteAccesses();
+    QStringList accesses() const;
+    /// Those of the noted accesses that went to a file or folder of this name, in any folder below.
+    int accessesTo(const QString& name) const;
+
 private:
     /// Into the control file of that name.
     void tell(const QByteArray& what, const QString& file = "control");

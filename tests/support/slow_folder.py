@@ -9,7 +9,9 @@ CONTROL: empty or missing, the access is made at once; a number, it is made afte
 "hang", it waits until CONTROL says something else, but no longer than two minutes. While
 CONTROL.serial says "1", the folder makes one access after the other, as an SMB client does: an
 access waits until the one before it, with its wait, is done. The names in CONTROL.refused, one a
-line and without regard to case, are files that another program holds: opening one is refused. Needs
+line and without regard to case, are files that another program holds: opening one is refused. While
+CONTROL.counted says "1", the folder writes the path of every access it makes, one a line, to
+CONTROL.accesses, in the order they are made. Needs
 /dev/fuse and root. A process cannot end while one of its threads waits for a file system, so a
 test that is stopped while the folder hangs ends when the two minutes are over; when the process
 that started it has ended, it answers at once and unmounts.
@@ -35,6 +37,7 @@ class SlowFolder(Operations):
         self.control = control
         self.starter = os.getppid()
         self.one_at_a_time = threading.Lock()
+        self.counting = threading.Lock()
 
     def orphaned(self):
         return os.getppid() != self.starter
@@ -62,6 +65,9 @@ class SlowFolder(Operations):
             said = ""
         if said:
             time.sleep(float(said))
+        if arguments and isinstance(arguments[0], str) and self.told(".counted") == "1":
+            with self.counting, open(self.control + ".accesses", "a") as counted:
+                counted.write(arguments[0] + "\n")
         return super().__call__(operation, *arguments)
 
     def refused(self, path):
