@@ -208,6 +208,8 @@ void TableFileDialog::done(int result)
     m_target.clear();
     if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
         name->completer()->popup()->hide();
+    // A name opened whose answer is still on its way goes with the dialog, and its busy pointer too.
+    exchange::stopWaiting(this, "waitForChosenFile");
     QFileDialog::done(result);
 }
 

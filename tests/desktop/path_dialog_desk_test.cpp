@@ -134,8 +134,14 @@ private slots:
             auto& name = child<QLineEdit>(dialog, "fileNameEdit");
             QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == &name, 20'000);
             QVERIFY(static_cast<QFileDialog&>(dialog).directory().path() != exchange);
+            // A table typed and opened waits for the share under the busy pointer; leaving the
+            // dialog meanwhile leaves that wait too.
+            xdotool({"type", "--delay", "20", QDir::toNativeSeparators(exchange + "/Ext_05.dbf")});
+            xdotool({"key", "Return"});
+            QTRY_COMPARE_WITH_TIMEOUT(pointer(), QString("busy"), 20'000);
             xdotool({"key", "Escape"});
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20'000);
+            QCOMPARE(pointer(), QString("arrow"));
         });
         std::optional<std::optional<QString>> chosen;
         Hold hold;
