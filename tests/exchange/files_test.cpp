@@ -41,6 +41,25 @@ protected:
     }
 };
 
+/// The network delivers the bytes of the first read of `table` only once the test releases them.
+class HeldFirstRead {
+public:
+    explicit HeldFirstRead(QString table) : m_table(std::move(table)) {}
+
+    void release() { m_delivered.release(); }
+    int reads() const { return m_reads.load(); }
+
+private:
+    const QString m_table;
+    QSemaphore m_delivered;
+    std::atomic<int> m_reads = 0;
+    const DiskOverride m_slowNetwork{[this](DiskStep step, const QString& path) -> std::optional<Failure> {
+        if (step == DiskStep::Read && path == m_table && ++m_reads == 1)
+            m_delivered.acquire();
+        return std::nullopt;
+    }};
+};
+
 } // namespace
 
 class FilesTest : public QObject {
@@ -149,14 +168,7 @@ private slots:
         putFile(sandbox.exchangeFile("Ext_05.dbf"), "there");
         putFile("local.dbf", "here");
         const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
-        // The network delivers the bytes of the first read of the table only when the test says so.
-        QSemaphore delivered;
-        std::atomic<int> tableReads = 0;
-        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
-            if (step == DiskStep::Read && path == table && ++tableReads == 1)
-                delivered.acquire();
-            return std::nullopt;
-        });
+        HeldFirstRead network(table);
 
         // The first look of a file is on its way, and a file that is there but not yet known counts
         // as absent; each is the first question of its file, since a poller may answer the next one
@@ -177,7 +189,7 @@ private slots:
         int called = 0;
         whenKnown(&window, {table}, [&called] { ++called; });
         whenKnown(&window, {table}, [&called] { ++called; }); // replaces the first
-        QTRY_COMPARE(tableReads.load(), 1);
+        QTRY_COMPARE(network.reads(), 1);
         QTest::qWait(200); // several looks of the folder meanwhile
         QCOMPARE(called, 0);
         QCOMPARE(lookAt(table), Known::Present);
@@ -188,7 +200,7 @@ private slots:
         QTRY_COMPARE(lookAt(absent), Known::Missing);
         QCOMPARE(readFile(absent).failure().kind, Failure::Kind::Missing);
 
-        delivered.release();
+        network.release();
         QTRY_COMPARE(called, 1);
         QVERIFY(hasArrived(table));
         QCOMPARE(*readFile(table), "first");
@@ -200,7 +212,7 @@ private slots:
         whenKnown(&window, {table}, [&called] { ++called; });
         QTRY_COMPARE(called, 2);
         QCOMPARE(*readFile(table), "second");
-        QVERIFY(tableReads.load() >= 2);
+        QVERIFY(network.reads() >= 2);
     }
 
     void aFolderThatAnswersNothingFallsSilentUntilItAnswers()
@@ -264,13 +276,7 @@ private slots:
         const QString table = sandbox.exchangeFile("Ext_01.dbf");
         putFile(table, "first");
         const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
-        QSemaphore delivered;
-        std::atomic<int> tableReads = 0;
-        const DiskOverride slowNetwork([&](DiskStep step, const QString& path) -> std::optional<Failure> {
-            if (step == DiskStep::Read && path == table && ++tableReads == 1)
-                delivered.acquire();
-            return std::nullopt;
-        });
+        HeldFirstRead network(table);
         QTRY_COMPARE(lookAt(table), Known::Present);
         QVERIFY(!hasArrived(table));
 
@@ -283,9 +289,9 @@ private slots:
         whenKnown(&first, {table}, [&] { called.emplace_back("first", events.count); });
         whenKnown(&second, {table}, [&] { called.emplace_back("second", events.count); });
         whenKnown(gone, {table}, [&] { called.emplace_back("gone", events.count); });
-        QTRY_COMPARE(tableReads.load(), 1);
+        QTRY_COMPARE(network.reads(), 1);
         delete gone; // a window closed meanwhile is not called
-        delivered.release();
+        network.release();
         QTRY_COMPARE(called.size(), 2u);
         QTest::qWait(100);
         QCOMPARE(called.size(), 2u);
