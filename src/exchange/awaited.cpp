@@ -27,9 +27,11 @@ Known Awaited::lookFolder(const QString& path)
 
 bool Awaited::read(const QString& path)
 {
+    // Asked for with its bytes from the first question, so that the read comes with the look.
+    const bool arrived = hasArrived(path);
     if (look(path) != Known::Present)
         return false;
-    if (hasArrived(path))
+    if (arrived)
         return true;
     note(path);
     return false;

@@ -2,6 +2,8 @@
 
 #include "exchange/files.h"
 
+#include <tuple>
+
 namespace exchange {
 
 enum class Poll {
@@ -27,6 +29,9 @@ public:
         case Known::Missing:
             return Poll::Missing;
         case Known::Pending:
+            // Nothing read yet: the read comes with the first look, not one wait after it.
+            if (!m_read)
+                std::ignore = hasArrived(path);
             return Poll::Pending;
         case Known::Present:
             break;

@@ -85,17 +85,21 @@ ListSighting updateListCopy(LocalCopy& copy, const QString& folder, const QStrin
 {
     Awaited here;
     Awaited& noted = waits ? *waits : here;
-    if (folder.isEmpty() || noted.lookFolder(folder) != Known::Present)
+    if (folder.isEmpty())
         return {};
+    const Known reached = noted.lookFolder(folder);
+    if (reached == Known::Missing)
+        return {};
+    // The list is asked for while its folder answers, and its copy asks for the bytes that it will
+    // read, so that all come in one wait.
     const QString path = inFolder(folder, file);
-    switch (noted.look(path)) {
-    case Known::Missing:
-        return {.missing = true};
-    case Known::Pending:
+    const Known known = noted.look(path);
+    if (known == Known::Pending)
+        copy.update(path, review);
+    if (reached == Known::Pending || known == Known::Pending)
         return {};
-    case Known::Present:
-        break;
-    }
+    if (known == Known::Missing)
+        return {.missing = true};
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp)
         return {};

@@ -38,9 +38,10 @@ struct Entry {
     std::optional<Result<QByteArray>> bytes; ///< what that read gave
     Clock::time_point readDue;
 
+    /// A file not yet looked at is read at once: the read answers the look as well.
     bool needsRead() const
     {
-        return wantsBytes && known == Known::Present && (readAt != stamp || !bytes || !*bytes);
+        return wantsBytes && known != Known::Missing && (readAt != stamp || !bytes || !*bytes);
     }
     /// A reader waits for the read; a read that failed is only tried again.
     bool readIsAwaited() const { return needsRead() && (!bytes || readAt != stamp); }
@@ -205,13 +206,21 @@ void work(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& loc
     const QString path = entry.path;
     const bool isFolder = entry.isFolder;
     const bool read = job.work == WorkOrder::Work::Read;
+    const bool firstLook = !entry.known;
     lock.unlock();
     std::optional<Result<Stamp>> look;
     std::optional<Known> folderLook;
     std::optional<Result<waiting::Read>> done;
-    if (read)
+    if (read) {
         done = waiting::read(path);
-    else if (isFolder)
+        // A first read that fails on a file that is there, held or damaged, tells nothing of its
+        // stamp: a look does.
+        if (const bool failed = !*done; failed && firstLook) {
+            const Failure::Kind kind = done->failure().kind;
+            if (kind != Failure::Kind::Missing && kind != Failure::Kind::Pending)
+                look = waiting::stampOf(path);
+        }
+    } else if (isFolder)
         folderLook = waiting::lookAtFolder(path);
     else
         look = waiting::stampOf(path);
@@ -232,28 +241,33 @@ void work(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& loc
             known(*folderLook, std::nullopt);
         else
             answered = false;
-    } else if (look) {
+    }
+    if (look) {
         if (*look)
             known(Known::Present, **look);
         else if (look->failure().kind != Failure::Kind::Pending)
             known(Known::Missing, std::nullopt);
         else
             answered = false;
-    } else if (*done) {
+    }
+    if (done && *done) {
         known(Known::Present, (*done)->stamp);
         entry.readAt = (*done)->stamp;
         entry.bytes = (*done)->bytes;
-    } else if (const Failure& failure = done->failure(); failure.kind == Failure::Kind::Missing) {
-        known(Known::Missing, std::nullopt);
-    } else if (waiting::wasRewrittenMeanwhile(failure)) {
-        entry.readDue = now + rereadAfterRewrite;
-    } else if (failure.kind != Failure::Kind::Pending) {
-        // Held or damaged: that is the file's state, until it changes or a later try succeeds.
-        entry.readAt = entry.stamp;
-        entry.bytes = failure;
-        entry.readDue = now + 2 * share->order.shortestGap();
-    } else {
-        answered = false;
+    } else if (done) {
+        const Failure& failure = done->failure();
+        if (failure.kind == Failure::Kind::Missing) {
+            known(Known::Missing, std::nullopt);
+        } else if (waiting::wasRewrittenMeanwhile(failure)) {
+            entry.readDue = now + rereadAfterRewrite;
+        } else if (failure.kind != Failure::Kind::Pending) {
+            // Held or damaged: that is the file's state, until it changes or a later try succeeds.
+            entry.readAt = entry.stamp;
+            entry.bytes = failure;
+            entry.readDue = now + 2 * share->order.shortestGap();
+        } else {
+            answered = false;
+        }
     }
     share->order.finished(job, answered, now);
     share->readNeeded(job.key, entry, now);

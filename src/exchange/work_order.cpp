@@ -91,7 +91,8 @@ std::optional<WorkOrder::Due> WorkOrder::dueOf(const Item& item) const
 {
     if (item.busy)
         return std::nullopt;
-    if (item.read && item.looked) {
+    // A read that a reader waits for answers the first look as well.
+    if (item.read && (item.looked || item.read->waitedFor)) {
         const Time at = std::max(item.read->due, item.notBefore);
         if (item.read->waitedFor)
             return Due{at, item.waitedSince, Work::Read};

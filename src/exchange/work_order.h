@@ -21,7 +21,9 @@
 //
 // What goes first:
 // - A question whose answer is not known yet, a first look or a read that a reader waits for, goes
-//   before every routine look of a file already known; among them, the oldest question first.
+//   before every routine look of a file already known; among them, the oldest question first. A
+//   file whose reader wants its bytes from the first question on is read at once, without a look
+//   first: the read brings its stamp too.
 // - Then routine looks and reads, the most overdue first. A look is due from the first question
 //   after the last look, so that a file that waits its turn on a share that cannot keep up keeps
 //   its place, and the files go round in turn.

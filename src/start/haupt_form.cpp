@@ -193,14 +193,13 @@ exchange::Awaited Haupt_Form::tryToOpenArranger()
                                   return !folder.isEmpty() && waits.lookFolder(folder) == Known::Present;
                               })
         > 0;
-    if (!reached) {
-        if (waits.isEmpty()) {
-            desktop::showMessage(desktop::badPathMessage(
-                state.extern_path, "Pfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !",
-                desktop::sharingNote(exchange::localExchangeFolder, "RLT,KO od. CH Prg.")));
-        }
+    if (!reached && waits.isEmpty()) {
+        desktop::showMessage(desktop::badPathMessage(
+            state.extern_path, "Pfad existiert nicht oder LAN/WLAN Unterbruch. Bitte Pfad überprüfen !",
+            desktop::sharingNote(exchange::localExchangeFolder, "RLT,KO od. CH Prg.")));
         return waits;
     }
+    // The lists and tables are asked for while the folders answer, so that they come in one wait.
     const std::optional<desktop::Message> warning = m_lists.update(state, waits);
     arranger::awaitSources(state.ch_turnier_aktiv, state, waits);
     if (!waits.isEmpty())

@@ -109,6 +109,7 @@ bool ready(const QString& path, Findings& found)
     case Known::Missing:
         return true;
     case Known::Pending:
+        std::ignore = exchange::hasArrived(path); // the read comes with the look
         return false;
     case Known::Present:
         break;

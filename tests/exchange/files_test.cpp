@@ -1,3 +1,4 @@
+#include "exchange/awaited.h"
 #include "exchange/change_watch.h"
 #include "exchange/files.h"
 #include "exchange/folders.h"
@@ -213,6 +214,67 @@ private slots:
         QTRY_COMPARE(called, 2);
         QCOMPARE(*readFile(table), "second");
         QVERIFY(network.reads() >= 2);
+    }
+
+    /// A reader that wants a table's bytes waits once for its first read: the read comes with the
+    /// look, not one wait after it. A table that is there and held is known as present and held.
+    void aFirstReadComesWithItsLook_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("a window's change test") << "watch";
+        QTest::newRow("an operator's click") << "awaited";
+    }
+    void aFirstReadComesWithItsLook()
+    {
+        QFETCH(QString, reader);
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        const QString held = sandbox.exchangeFile("Ext_02.dbf");
+        putFile(table, "first");
+        putFile(held, "held");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerAfter(50ms);
+        const DiskOverride office([&held](DiskStep step, const QString& path) -> std::optional<Failure> {
+            if (step == DiskStep::Read && path == held)
+                return Failure{Failure::Kind::Denied, path, "held"};
+            return std::nullopt;
+        });
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 10s});
+
+        ChangeWatch watch;
+        QByteArray bytes;
+        // Whether the reader has its bytes, and the paths that it waits for when not.
+        const auto tryToRead = [&]() -> QStringList {
+            if (reader == "watch") {
+                const Poll poll = watch.poll(table, [&] {
+                    bytes = readFile(table).valueOr({});
+                    return true;
+                });
+                return poll == Poll::Pending ? QStringList{table} : QStringList{};
+            }
+            Awaited waits;
+            if (waits.read(table))
+                bytes = *readFile(table);
+            return waits.paths();
+        };
+        QObject window;
+        int waited = 0;
+        std::function<void()> attempt = [&] {
+            if (const QStringList paths = tryToRead(); !paths.isEmpty()) {
+                ++waited;
+                whenKnown(&window, paths, attempt);
+            }
+        };
+        attempt();
+        QTRY_COMPARE(bytes, QByteArray("first"));
+        QCOMPARE(waited, 1);
+
+        Awaited waits;
+        QVERIFY(!waits.read(held));
+        QCOMPARE(waits.paths(), QStringList{held});
+        QTRY_COMPARE(lookAt(held), Known::Present);
+        QCOMPARE(readFile(held).failure().kind, Failure::Kind::Denied);
     }
 
     void aFolderThatAnswersNothingFallsSilentUntilItAnswers()
