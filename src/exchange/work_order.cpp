@@ -12,7 +12,10 @@ constexpr auto oneQuestion = 100ms;
 constexpr auto keptAtLeast = 1min;
 constexpr auto keptAtMost = 20min;
 constexpr int keptPeriods = 4;
-constexpr int fewestOnTheirWay = 2;
+constexpr int fewestOnTheirWay = 1;
+/// Looks at a new number on the way that show whether it paid, and at half the number during a hold.
+constexpr int judgedAfterAStep = 4;
+constexpr int judgedAtAHold = 8;
 /// While readers ask, the share hears from us at least this often, so that a cut is found within the
 /// silence and this.
 constexpr auto heartbeat = 5s;
@@ -175,7 +178,10 @@ WorkOrder::Next WorkOrder::take(Time now)
     if (!best)
         return next;
 
-    const bool room = m_onTheirWay < m_limit - (m_holdBack > 0 ? 1 : 0);
+    // A place beyond the number is kept for work that someone waits for.
+    const int number = m_heldTo ? *m_heldTo : m_limit;
+    const int places = bestDue->waitedSince ? std::min(number + 1, m_settings.mostOnTheirWay) : number;
+    const bool room = m_onTheirWay < places;
     const bool probe = !room && m_probeUp && m_onTheirWay == m_limit;
     if (!room && !probe) {
         next.wakeAt = Time::max(); // an access that ends makes room
@@ -184,8 +190,8 @@ WorkOrder::Next WorkOrder::take(Time now)
     best->busy = true;
     best->started = now;
     m_lastStart = now;
-    if (m_holdBack > 0)
-        --m_holdBack;
+    if (m_heldTo && --m_holdBack <= 0)
+        m_heldTo.reset(); // the hold brought too few looks to judge by
     if (probe)
         m_probeUp = false;
     best->startedWith = ++m_onTheirWay;
@@ -239,32 +245,73 @@ void WorkOrder::measure(const Item& item, double took)
         m_took.pop_front();
     m_typical = m_typical ? (1 - newWeight) * *m_typical + newWeight * took : took;
 
-    const auto changeLimit = [this](int by) {
-        m_limit += by;
+    const auto changeLimit = [this](int to) {
+        const int before = std::exchange(m_limit, to);
         m_lookedSinceProbe = 0;
-        m_lastStep = by;
+        m_lastStep = to > before ? 1 : -1;
+        m_quietAt.reset();
         m_probeUp = false; // a probe of the number before
-        m_holdBack = 0;
+        m_heldTo.reset();
         // Only looks made since are compared from now on, so that one step is never taken on
-        // durations from before a change of the share's speed, and steps do not run on by themselves.
-        m_took.clear();
+        // durations from before a change of the share's speed, and steps do not run on by themselves;
+        // but a step up is judged by the looks at the new number against those at the number before.
+        if (to > before) {
+            std::erase_if(m_took, [before](const auto& look) { return look.first != before; });
+            m_stepUpFrom = before;
+        } else {
+            m_took.clear();
+            m_stepUpFrom.reset();
+        }
     };
-    if (item.probe && m_limit < m_settings.mostOnTheirWay && pays(m_limit, m_limit + 1, probeSlower)) {
-        changeLimit(+1);
-    } else if (m_limit > fewestOnTheirWay && item.startedWith < m_limit && !pays(m_limit - 1, m_limit)) {
-        changeLimit(-1);
-    } else if (!m_probeUp && m_holdBack == 0 && ++m_lookedSinceProbe >= m_limit + 2) {
-        // Now and then one more on the way, or one fewer for a few, to see what they take: the way
-        // of the last step again, as a change of the share's speed takes several steps, else by turns.
-        // One more waits for work that waits, and nothing else is probed meanwhile.
+    const auto judged = [this](int number, int looks) {
+        return std::ranges::count(m_took, number, &std::pair<int, double>::first) >= looks;
+    };
+    if (m_stepUpFrom && judged(m_limit, judgedAfterAStep)) {
+        // A probe's look may have met an access that was nearly done: the step stays only when the
+        // looks at the new number are as quick as a share that serves in parallel makes them.
+        if (const int before = *std::exchange(m_stepUpFrom, std::nullopt); !pays(before, m_limit)) {
+            changeLimit(before);
+            return;
+        }
+        // It paid: one more is tried at once, so that the number climbs quickly to what the share
+        // serves in parallel.
+        m_probeUp = m_limit < m_settings.mostOnTheirWay;
         m_lookedSinceProbe = 0;
-        const bool up = m_lastStep != 0 ? m_lastStep > 0 : !m_probedUp;
+    }
+    if (m_heldTo && judged(*m_heldTo, judgedAtAHold)) {
+        const int held = *std::exchange(m_heldTo, std::nullopt);
+        if (!pays(held, m_limit)) {
+            changeLimit(held);
+            return;
+        }
+        m_quietAt = m_typical;
+    }
+    // Looks that take twice as long or half as long as at the last hold that changed nothing may be
+    // of a share that changed its way.
+    if (m_quietAt && (*m_typical > 2 * *m_quietAt + sameDuration || *m_typical < *m_quietAt / 2))
+        m_quietAt.reset();
+    if (item.probe && m_limit < m_settings.mostOnTheirWay && meanTook(m_limit)
+        && pays(m_limit, m_limit + 1, probeSlower)) {
+        changeLimit(m_limit + 1);
+    } else if (!m_probeUp && !m_heldTo && ++m_lookedSinceProbe >= (m_limit + 2) * (m_quietAt ? 4 : 1)) {
+        // Now and then one more on the way, or half as many for a few looks, to see what they take:
+        // the way of the last step again, as a change of the share's speed takes several steps, else by
+        // turns. One more waits for work that waits, and nothing else is probed meanwhile. Half as many
+        // take twice as long each on a share that serves one after the other, which no noise of the
+        // network hides; on one that serves in parallel they take as long, and a hold that showed so is
+        // made less often.
+        m_lookedSinceProbe = 0;
+        bool up = m_lastStep != 0 ? m_lastStep > 0 : !m_probedUp;
+        if (m_limit == m_settings.mostOnTheirWay || m_limit == fewestOnTheirWay)
+            up = m_limit < m_settings.mostOnTheirWay;
         m_lastStep = 0;
         m_probedUp = up;
-        if (up && m_limit < m_settings.mostOnTheirWay)
+        if (up && m_limit < m_settings.mostOnTheirWay) {
             m_probeUp = true;
-        else if (!up && m_limit > fewestOnTheirWay)
-            m_holdBack = m_limit;
+        } else if (!up && m_limit > fewestOnTheirWay) {
+            m_heldTo = (m_limit + 1) / 2;
+            m_holdBack = 4 * judgedAtAHold; // accesses, of which enough are looks
+        }
     }
 }
 
@@ -289,7 +336,7 @@ bool WorkOrder::pays(int fewer, int more, double slower) const
         return true;
     // Between a share that serves in parallel (as long as before) and one that serves one after the
     // other (proportionally longer).
-    return *many <= *few * (1 + slower / fewer) + sameDuration;
+    return *many <= *few * (1 + slower * (more - fewer) / fewer) + sameDuration;
 }
 
 WorkOrder::Duration WorkOrder::keepFor(const Item& item) const

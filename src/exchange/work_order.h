@@ -40,11 +40,20 @@
 // - It starts at the most that is allowed, as fast as a local disk or a share that serves in parallel
 //   can go from the first question on; a share that serves one access after the other shows so within
 //   its first few dozen looks. Every few looks, when work waits, one more goes on its way, or for a few
-//   accesses one fewer, to compare: up when one more pays (the look of the one more meets the looks
-//   before it partly served, so it must take little longer), down when one fewer is as fast. After a
-//   step the next probe goes the same way, else they take turns. Never fewer than two, so that one
-//   access that hangs (a file that a program holds) does not stop the others, and never more than
-//   the most that is allowed.
+//   looks half as many, to compare; the way of the last step again, as a change of the share's speed
+//   takes several steps, else by turns.
+//   - One more: up when it pays (the look of the one more meets the looks before it partly served, so
+//     it must take little longer). The step stays only when the next few looks at the new number take
+//     about as long as those before it, as a probe may have met an access that was nearly done; then
+//     one more is tried at once.
+//   - Half as many: on a share that serves one after the other each takes half as long, which no noise
+//     of the network hides, and the number is halved; on one that serves in parallel they take as long,
+//     and such a hold is made less often until the looks take twice or half as long as then.
+//   Never fewer than one, and never more than the most that is allowed.
+// - One place beyond the number is kept for work that someone waits for: on a share that serves one
+//   access after the other, a question waits only for the one routine look on its way. Such a share
+//   holds every access behind one that hangs, so that a second routine place would not keep the
+//   others going there.
 // - Only looks made since the last step are compared, and none from before a look that took three
 //   times as long as the ones before or a third as long: the share changed its speed, and the number
 //   follows it within a few seconds either way.
@@ -157,10 +166,14 @@ private:
     int m_onTheirWay = 0;
     int m_limit;
     int m_lookedSinceProbe = 0;
-    bool m_probedUp = false; ///< the last probe was one more, else one fewer
-    int m_lastStep = 0;      ///< of the number since the last probe began: +1, -1 or none
-    bool m_probeUp = false;  ///< one more may go on its way
-    int m_holdBack = 0;      ///< accesses still to start with one fewer on their way
+    bool m_probedUp = false;         ///< the last probe was one more, else one fewer
+    int m_lastStep = 0;              ///< of the number since the last probe began: +1, -1 or none
+    bool m_probeUp = false;          ///< one more may go on its way
+    std::optional<int> m_stepUpFrom; ///< the number before a step up that is still to be judged
+    std::optional<int> m_heldTo;     ///< fewer on their way for a while, to compare
+    int m_holdBack = 0;              ///< accesses that the hold may still last
+    /// The smoothed look when the last hold showed that the number pays: holds are made less often.
+    std::optional<double> m_quietAt;
     /// The last looks answered: how many were on their way when each began, and its seconds.
     std::deque<std::pair<int, double>> m_took;
     std::optional<double> m_typical; ///< seconds of a look, smoothed

@@ -546,12 +546,10 @@ private slots:
         }
         QCOMPARE(ofTheLook, perLook);
         qInfo("%lld accesses before the opened table's look, %d to a look", qlonglong(ahead), perLook);
-        // Ahead of it are the looks that were on their way: two as the fewest allowed and a third
-        // while one more is tried, most times (3 to 5 accesses in most runs); now and then the number
-        // on the way has climbed to four or five on this folder, which the pollers do not yet keep
-        // from happening. Eight looks, 16 accesses, are what the pollers before made it wait behind:
-        // all that a folder could have on its way.
-        QVERIFY2(ahead <= 5 * perLook, qPrintable(QString("%1 accesses first").arg(ahead)));
+        // Ahead of it is the one routine look on its way, and now and then a second one while one more
+        // on the way is tried. Eight looks, 16 accesses, are what the pollers before made it wait
+        // behind: all that a folder could have on its way.
+        QVERIFY2(ahead <= 3 * perLook, qPrintable(QString("%1 accesses first").arg(ahead)));
         QCOMPARE(missing, 0);
     }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 using namespace exchange;
@@ -37,6 +38,9 @@ struct SimulatedShare {
     Duration access = 50ms;
     /// The share makes one access after the other, as an SMB client does.
     bool oneAtATime = false;
+    /// Each access takes up to this share of `access` longer or shorter, as a network's do.
+    double jitter = 0;
+    std::minstd_rand random{7};
     /// Whether the share answers an access that began at `began`, and after how long when it does not.
     std::function<std::optional<Duration>(Time began)> unanswered = [](Time) { return std::nullopt; };
     std::vector<Reader> readers;
@@ -69,7 +73,9 @@ struct SimulatedShare {
                 access.ends = now + *after;
                 access.answered = false;
             } else {
-                access.ends = (oneAtATime ? std::max(now, shareFree) : now) + this->access;
+                const double spread = std::uniform_real_distribution(1 - jitter, 1 + jitter)(random);
+                access.ends = (oneAtATime ? std::max(now, shareFree) : now)
+                              + std::chrono::duration_cast<Duration>(this->access * spread);
                 shareFree = access.ends;
             }
             onTheirWay.push_back(access);
@@ -274,31 +280,47 @@ private slots:
     {
         QTest::addColumn<bool>("oneAtATime");
         QTest::addColumn<Duration>("access");
+        QTest::addColumn<double>("jitter");
         QTest::addColumn<int>("settles");
-        QTest::newRow("SMB client, 150 ms") << true << Duration(150ms) << 2;
-        QTest::newRow("SMB client, 30 ms") << true << Duration(30ms) << 2;
-        QTest::newRow("parallel, 100 ms") << false << Duration(100ms) << 8;
-        QTest::newRow("local disk") << false << Duration(0ms) << 8;
+        QTest::newRow("SMB client, 150 ms") << true << Duration(150ms) << 0.0 << 1;
+        QTest::newRow("SMB client, 30 ms") << true << Duration(30ms) << 0.0 << 1;
+        // A probe now and then meets an access that is nearly done, and looks as if it paid.
+        QTest::newRow("SMB client, 150 ms ± 50 %") << true << Duration(150ms) << 0.5 << 1;
+        QTest::newRow("parallel, 100 ms") << false << Duration(100ms) << 0.0 << 8;
+        QTest::newRow("parallel, 100 ms ± 50 %") << false << Duration(100ms) << 0.5 << 8;
+        QTest::newRow("local disk") << false << Duration(0ms) << 0.0 << 8;
     }
 
     void takesAsManyOnTheirWayAsMakeTheShareFaster()
     {
         QFETCH(bool, oneAtATime);
         QFETCH(Duration, access);
+        QFETCH(double, jitter);
+        QFETCH(int, settles);
         SimulatedShare share;
         share.oneAtATime = oneAtATime;
         share.access = access;
+        share.jitter = jitter;
         for (int group = 1; group <= 60; ++group)
             share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
         share.runFor(30s);
         if (oneAtATime)
-            QCOMPARE(share.order.mostOnTheirWayNow(), 2);
+            QCOMPARE(share.order.mostOnTheirWayNow(), 1);
         // Windows open and ask for a hundred tables at once: work waits, and the number on their way
         // is probed.
         for (int table = 1; table <= 100; ++table)
             share.ask(QString("new_%1.dbf").arg(table));
-        share.runFor(60s);
-        QTEST(share.order.mostOnTheirWayNow(), "settles");
+        share.runFor(30s);
+        // And it stays there: a step that did not pay is taken back within a few looks.
+        int away = 0;
+        for (int tenth = 0; tenth < 300; ++tenth) {
+            share.runFor(100ms);
+            away += share.order.mostOnTheirWayNow() != settles;
+            if (tenth % 10 == 0)
+                qDebug() << "DBG" << share.order.mostOnTheirWayNow();
+        }
+        QVERIFY2(away <= 15, qPrintable(QString("%1 of 300 tenths at another number").arg(away)));
+        QCOMPARE(share.order.mostOnTheirWayNow(), settles);
     }
 
     void followsAChangeOfTheSharesSpeed_data()
@@ -321,7 +343,7 @@ private slots:
         QTest::newRow("one at a time, then parallel")
             << true << Duration(300ms) << false << Duration(300ms) << 8;
         QTest::newRow("parallel, then one at a time")
-            << false << Duration(100ms) << true << Duration(100ms) << 2;
+            << false << Duration(100ms) << true << Duration(100ms) << 1;
     }
 
     void followsAChangeOfTheSharesSpeed()
@@ -340,7 +362,10 @@ private slots:
         share.oneAtATime = oneAtATimeAfter;
         share.access = accessAfter;
         // Within a few seconds, and for good.
-        share.runFor(10s);
+        for (int i = 0; i < 40; ++i) {
+            share.runFor(250ms);
+            qDebug() << "DBG" << share.order.mostOnTheirWayNow();
+        }
         for (int second = 0; second < 30; ++second) {
             share.runFor(1s);
             QTEST(share.order.mostOnTheirWayNow(), "settles");
