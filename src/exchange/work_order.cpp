@@ -297,7 +297,7 @@ void WorkOrder::measure(const Item& item, double took)
         // Now and then one more on the way, or half as many for a few looks, to see what they take:
         // the way of the last step again, as a change of the share's speed takes several steps, else by
         // turns. One more waits for work that waits, and nothing else is probed meanwhile. Half as many
-        // take twice as long each on a share that serves one after the other, which no noise of the
+        // each take half as long on a share that serves one after the other, which no noise of the
         // network hides; on one that serves in parallel they take as long, and a hold that showed so is
         // made less often.
         m_lookedSinceProbe = 0;
