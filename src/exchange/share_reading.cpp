@@ -215,7 +215,7 @@ void work(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& loc
         done = waiting::read(path);
         // A first read that fails on a file that is there, held or damaged, tells nothing of its
         // stamp: a look does.
-        if (const bool failed = !*done; failed && firstLook) {
+        if (!*done && firstLook) {
             const Failure::Kind kind = done->failure().kind;
             if (kind != Failure::Kind::Missing && kind != Failure::Kind::Pending)
                 look = waiting::stampOf(path);

@@ -62,6 +62,13 @@ struct SimulatedShare {
         readers.push_back({file, period, now + phase});
     }
 
+    /// Group tables ext_1.dbf … ext_N.dbf, each read at the period, the n-th `stagger` × n after the first.
+    void readGroupsEvery(int groups, Duration period, Duration stagger = {})
+    {
+        for (int group = 1; group <= groups; ++group)
+            readEvery(QString("ext_%1.dbf").arg(group), period, group * stagger);
+    }
+
     void ask(const QString& file) { order.ask(file, now); }
 
     /// Hands out all the work that may start now.
@@ -215,8 +222,7 @@ private slots:
         SimulatedShare share;
         share.oneAtATime = true;
         share.access = 100ms;
-        for (int group = 1; group <= 40; ++group)
-            share.readEvery(QString("ext_%1.dbf").arg(group), 1s, group * 10ms);
+        share.readGroupsEvery(40, 1s, 10ms);
         share.runFor(30s); // all forty are due every second: more than the share serves
 
         // A window opens, and a changed table is to be read: each is served next, before the forty.
@@ -251,8 +257,7 @@ private slots:
         // others are looked at in each.
         SimulatedShare share;
         share.access = 300ms;
-        for (int group = 1; group <= 60; ++group)
-            share.readEvery(QString("ext_%1.dbf").arg(group), 500ms);
+        share.readGroupsEvery(60, 500ms);
         share.runFor(60s);
         const Time since = share.now;
         share.runFor(30s);
@@ -301,8 +306,7 @@ private slots:
         share.oneAtATime = oneAtATime;
         share.access = access;
         share.jitter = jitter;
-        for (int group = 1; group <= 60; ++group)
-            share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+        share.readGroupsEvery(60, 1s);
         share.runFor(30s);
         if (oneAtATime)
             QCOMPARE(share.order.mostOnTheirWayNow(), 1);
@@ -355,8 +359,7 @@ private slots:
         SimulatedShare share;
         share.oneAtATime = oneAtATimeBefore;
         share.access = accessBefore;
-        for (int group = 1; group <= 60; ++group)
-            share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+        share.readGroupsEvery(60, 1s);
         share.runFor(30s);
 
         share.oneAtATime = oneAtATimeAfter;
@@ -379,8 +382,7 @@ private slots:
             SimulatedShare share;
             share.oneAtATime = true;
             share.access = 3s;
-            for (int group = 1; group <= 20; ++group)
-                share.readEvery(QString("ext_%1.dbf").arg(group), 1s);
+            share.readGroupsEvery(20, 1s);
             for (int second = 0; second < 60; ++second) {
                 share.runFor(1s);
                 QVERIFY(!share.order.isSilent(share.now));
