@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace exchange {
 namespace {
@@ -76,6 +78,26 @@ ShareReading::Settings settings;
 /// Counts up whenever a ShareReading begins or ends: the threads of an earlier one leave.
 std::atomic<int> generation = 0;
 bool active = false; // set and read on the one thread
+
+/// The event loop's level at which a wait that has ended is called now, if one is: what it asks is
+/// asked again. A dialog that it opens asks anew from a level above.
+thread_local int retryingAt = 0;
+
+/// While it lives, the wait's call that runs now asks again what it waited for.
+class Retry {
+public:
+    Retry() : m_former(std::exchange(retryingAt, QThread::currentThread()->loopLevel())) {}
+    ~Retry() { retryingAt = m_former; }
+    Q_DISABLE_COPY_MOVE(Retry)
+
+private:
+    int m_former;
+};
+
+bool isRetry()
+{
+    return retryingAt > 0 && retryingAt == QThread::currentThread()->loopLevel();
+}
 
 /// The one thread's side: it hears of news and calls the waits that they end, each in an event of
 /// its own, so that the windows that waited paint one after the other, not all in one event.
@@ -138,8 +160,10 @@ private:
             return;
         const Wait wait = std::move(m_ended.front());
         m_ended.pop_front();
-        if (wait.receiver)
+        if (wait.receiver) {
+            const Retry retry;
             wait.then();
+        }
     }
 
     std::vector<Wait> m_waits;
@@ -365,7 +389,7 @@ Knowledge ask(const QString& path, bool isFolder, bool wantsBytes)
             entry.isFolder = isFolder;
             entry.readDue = now;
         }
-        share->order.ask(key, now);
+        share->order.ask(key, now, isRetry());
         if (wantsBytes && !std::exchange(entry.wantsBytes, true)) {
             entry.readDue = now;
             share->readNeeded(key, entry, now);
@@ -449,7 +473,10 @@ bool isReadByPoller(const QString& path)
 void whenKnown(QObject* receiver, const QStringList& paths, std::function<void()> then)
 {
     if (!notifier || std::ranges::none_of(paths, &Notifier::isPending)) {
-        QTimer::singleShot(0, receiver, std::move(then));
+        QTimer::singleShot(0, receiver, [then = std::move(then)] {
+            const Retry retry;
+            then();
+        });
         return;
     }
     notifier->add({receiver, paths, std::move(then)});

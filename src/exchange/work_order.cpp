@@ -9,6 +9,9 @@ using namespace std::chrono_literals;
 
 /// Questions closer together than this are one: a tick's windows ask within it.
 constexpr auto oneQuestion = 100ms;
+/// A file asked for once is looked at again no sooner than this after the question: the readers that
+/// ask at a period of their own, the quickest every four seconds, ask again by then.
+constexpr auto askedOnceLookedAgain = 5s;
 constexpr auto keptAtLeast = 1min;
 constexpr auto keptAtMost = 20min;
 constexpr int keptPeriods = 4;
@@ -57,7 +60,7 @@ WorkOrder::WorkOrder(Settings settings)
     m_settings.mostOnTheirWay = std::clamp(m_settings.mostOnTheirWay, 1, 16);
 }
 
-void WorkOrder::ask(const QString& key, Time now)
+void WorkOrder::ask(const QString& key, Time now, bool again)
 {
     auto [found, added] = m_items.try_emplace(key);
     Item& item = found->second;
@@ -70,7 +73,7 @@ void WorkOrder::ask(const QString& key, Time now)
         return;
     }
     const bool answerOnItsWay = !item.looked || (item.read && item.read->waitedFor);
-    if (answerOnItsWay || now - item.questionStart < oneQuestion)
+    if (again || answerOnItsWay || now - item.questionStart < oneQuestion)
         return;
     std::shift_right(item.gaps.begin(), item.gaps.end(), 1);
     item.gaps[0] = now - item.questionStart;
@@ -107,12 +110,18 @@ std::optional<WorkOrder::Due> WorkOrder::dueOf(const Item& item) const
     const Time soonest = std::max(item.lastLook + m_settings.shortestGap, item.notBefore);
     if (item.gapCount == 0) {
         // Asked once: as long again as it has gone unasked.
-        return Due{std::max(soonest, item.lastLook + (item.lastLook - item.questionStart)), std::nullopt,
-                   Work::Look};
+        const Time again = std::max(item.lastLook + (item.lastLook - item.questionStart),
+                                    item.questionStart + askedOnceLookedAgain);
+        return Due{std::max(soonest, again), std::nullopt, Work::Look};
     }
     const Duration period = *std::min_element(item.gaps.begin(), item.gaps.begin() + item.gapCount);
     const Duration lookAndRead = m_typical ? ofSeconds(accessesOfALookAndARead * *m_typical) : Duration{};
-    const Duration ahead = std::min(period / 2, period / 8 + lookAndRead);
+    // Files whose readers ask at one moment, as a page run's, are looked at one after the other: the
+    // last of them must be done by the question too.
+    const Duration round =
+        m_typical ? ofSeconds(*m_typical * double(m_items.size()) / (m_heldTo ? *m_heldTo : m_limit))
+                  : Duration{};
+    const Duration ahead = std::min(period / 2, period / 8 + std::max(lookAndRead, round));
     // The first question after the last look, counted on the readers' beat: for a file that waited
     // its turn it lies in the past, so that it stays as overdue as it is and does not move back
     // behind the files looked at since with each question that its readers ask meanwhile.

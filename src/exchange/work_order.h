@@ -10,12 +10,19 @@
 //   when the next question comes: the asking period is the shortest of the last three gaps between
 //   its questions, so that of several readers the most frequent one finds fresh answers, and the
 //   look is made a little ahead of the next question (an eighth of the period, and the time that
-//   a look and a read take on this share). That look answers the question also when it comes
+//   a look and a read take on this share, or that a round of looks at all its files takes where
+//   that is longer, but half the period at most). That look answers the question also when it comes
 //   somewhat later than foretold. Never more often than once per shortest gap.
 // - Questions a moment apart (one tick's lookAt, stampOf and hasArrived, or several windows of one
 //   tick) are one question; so is a question asked again while its answer is still on its way.
-// - A file asked for once only is looked at again after as long as it has gone unasked: seldom,
-//   and ever less often.
+// - A file asked for once only is looked at again after as long as it has gone unasked, and not
+//   before five seconds, by when a reader that asks at a period of its own has asked again and so
+//   told it: seldom, and ever less often. A page run every minute or the arranger's lists, asked
+//   once, would otherwise be looked at six times in their first minute.
+// - A reader that asks again because its wait has ended, as a click or a window tried once more,
+//   keeps the file asked for but says nothing of how often it asks: over a share that answers one
+//   access after the other such tries come a second or two apart, and the file would be looked at
+//   that often long after.
 // - A file that nobody asks for any more is dropped: after four of its longest gaps, but no sooner
 //   than a minute and no later than twenty minutes after its last question.
 //
@@ -107,8 +114,9 @@ public:
 
     explicit WorkOrder(Settings settings);
 
-    /// A reader asked about the file; its first question brings a first look.
-    void ask(const QString& key, Time now);
+    /// A reader asked about the file; its first question brings a first look. `again`: the reader
+    /// tries once more what waited for the share.
+    void ask(const QString& key, Time now, bool again = false);
     /// What read the file needs from now on, if any.
     void needRead(const QString& key, std::optional<ReadNeed> need, Time now);
 

@@ -27,6 +27,9 @@ struct SimulatedShare {
         Time next;
         /// Every second question comes this much after its beat, as a timer's tick does now and then.
         Duration late{};
+        /// After each question the reader asks again this long after it, as a window whose wait has
+        /// ended tries once more.
+        std::vector<Duration> tries;
         int asked = 0;
     };
 
@@ -44,6 +47,7 @@ struct SimulatedShare {
     /// Whether the share answers an access that began at `began`, and after how long when it does not.
     std::function<std::optional<Duration>(Time began)> unanswered = [](Time) { return std::nullopt; };
     std::vector<Reader> readers;
+    std::vector<std::pair<Time, QString>> triesDue;
 
     struct Access {
         Job job;
@@ -108,10 +112,18 @@ struct SimulatedShare {
                     if (order.knows(reader.file) && lastLookEnded(reader.file) != Time{})
                         ageAtQuestion[reader.file].push_back(now - lastLookEnded(reader.file));
                     order.ask(reader.file, now);
+                    for (const Duration after : reader.tries)
+                        triesDue.emplace_back(now + after, reader.file);
                     reader.next += reader.period;
                     ++reader.asked;
                 }
             }
+            std::erase_if(triesDue, [this](const auto& due) {
+                if (due.first > now)
+                    return false;
+                order.ask(due.second, now, true);
+                return true;
+            });
             std::erase_if(onTheirWay, [this](const Access& access) {
                 if (access.ends > now)
                     return false;
@@ -170,6 +182,46 @@ private slots:
             for (auto age = ages.end() - 10; age != ages.end(); ++age)
                 QVERIFY2(*age <= fresh,
                          qPrintable(QString::number(std::chrono::milliseconds(*age / 1ms).count())));
+        }
+    }
+
+    /// A page run's tables, asked for once a minute, are looked at a few times before the second
+    /// run tells their period; a window that tries again after each of its waits is still looked at
+    /// once for each of its ticks.
+    void triesAndASingleQuestionSayLittleOfThePeriod()
+    {
+        SimulatedShare share;
+        share.ask("ext_01.dbf");
+        share.runFor(59s);
+        // With the question, and after 5, 10, 20 and 40 s.
+        QCOMPARE(share.looksOf("ext_01.dbf", {}), 5);
+
+        share.readEvery("ext_02.dbf", 8s);
+        share.readers.back().tries = {1s, 2500ms};
+        share.runFor(40s);
+        const Time since = share.now;
+        share.runFor(80s);
+        // Ten ticks, a look each, and one more where the counting begins.
+        const qsizetype looks = share.looksOf("ext_02.dbf", since);
+        QVERIFY2(looks <= 11, qPrintable(QString::number(looks)));
+    }
+
+    /// A page run asks for its thirty tables at once every minute, over a share that answers one
+    /// access after the other and slowly: the round of their looks begins early enough that each has
+    /// been looked at since the run before.
+    void aRoundOfLooksEndsBeforeTheQuestionsItAnswers()
+    {
+        SimulatedShare share;
+        share.oneAtATime = true;
+        share.access = 500ms;
+        share.readGroupsEvery(30, 1min);
+        share.runFor(4min);
+        for (int group = 1; group <= 30; ++group) {
+            const std::vector<Duration>& ages = share.ageAtQuestion[QString("ext_%1.dbf").arg(group)];
+            // The round of thirty looks takes 15 s; the last look answers the run, the first one no
+            // earlier than half a period before it.
+            QVERIFY2(ages.back() > 0s && ages.back() <= 31s,
+                     qPrintable(QString("ext_%1: %2 ms").arg(group).arg(ages.back() / 1ms)));
         }
     }
 
@@ -320,8 +372,6 @@ private slots:
         for (int tenth = 0; tenth < 300; ++tenth) {
             share.runFor(100ms);
             away += share.order.mostOnTheirWayNow() != settles;
-            if (tenth % 10 == 0)
-                qDebug() << "DBG" << share.order.mostOnTheirWayNow();
         }
         QVERIFY2(away <= 15, qPrintable(QString("%1 of 300 tenths at another number").arg(away)));
         QCOMPARE(share.order.mostOnTheirWayNow(), settles);
@@ -365,10 +415,7 @@ private slots:
         share.oneAtATime = oneAtATimeAfter;
         share.access = accessAfter;
         // Within a few seconds, and for good.
-        for (int i = 0; i < 40; ++i) {
-            share.runFor(250ms);
-            qDebug() << "DBG" << share.order.mostOnTheirWayNow();
-        }
+        share.runFor(10s);
         for (int second = 0; second < 30; ++second) {
             share.runFor(1s);
             QTEST(share.order.mostOnTheirWayNow(), "settles");
