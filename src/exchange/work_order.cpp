@@ -350,7 +350,9 @@ bool WorkOrder::pays(int fewer, int more, double slower) const
 
 WorkOrder::Duration WorkOrder::keepFor(const Item& item) const
 {
-    if (item.gapCount == 0)
+    // One gap does not yet tell how often its readers ask: a page run started twice in a few seconds
+    // comes again a minute, or fifteen, after its end.
+    if (item.gapCount < 2)
         return keptAtMost;
     const Duration longest = *std::max_element(item.gaps.begin(), item.gaps.begin() + item.gapCount);
     return std::clamp<Duration>(keptPeriods * longest, keptAtLeast, keptAtMost);

@@ -24,7 +24,8 @@
 //   access after the other such tries come a second or two apart, and the file would be looked at
 //   that often long after.
 // - A file that nobody asks for any more is dropped: after four of its longest gaps, but no sooner
-//   than a minute and no later than twenty minutes after its last question.
+//   than a minute and no later than twenty minutes after its last question; after twenty minutes
+//   while it has been asked for no more than twice, as one gap does not tell its readers' period.
 //
 // What goes first:
 // - A question whose answer is not known yet, a first look or a read that a reader waits for, goes

@@ -267,6 +267,16 @@ private slots:
                  qPrintable(QString::number(share.looksOf("liste.dbf", since))));
         share.runFor(2min);
         QVERIFY(share.order.isEmpty());
+
+        // A page run, started twice a few seconds apart, and again a minute after its end: its
+        // tables are kept for it, as two questions do not yet tell how often its reader asks.
+        share.ask("ext_07.dbf");
+        share.runFor(3s);
+        share.ask("ext_07.dbf");
+        share.runFor(2s);
+        share.order.ask("ext_07.dbf", share.now, true); // the run's last try, after its wait
+        share.runFor(61s);
+        QVERIFY(share.order.knows("ext_07.dbf"));
     }
 
     void whatAReaderWaitsForGoesFirst()
