@@ -188,9 +188,22 @@ WorkOrder::Next WorkOrder::take(Time now)
         return next;
 
     // A place beyond the number is kept for work that someone waits for.
-    const int number = m_heldTo ? *m_heldTo : m_limit;
-    const int places = bestDue->waitedSince ? std::min(number + 1, m_settings.mostOnTheirWay) : number;
-    const bool room = m_onTheirWay < places;
+    const auto places = [&](int number) {
+        return bestDue->waitedSince ? std::min(number + 1, m_settings.mostOnTheirWay) : number;
+    };
+    bool room = m_onTheirWay < places(m_limit);
+    if (m_heldTo) {
+        // A hold compares what looks take with fewer on their way. An access that has been on its way
+        // far longer than a look takes, such as the search for a name that is not there, is none of
+        // them and keeps none of its places: else it would keep every other access back until it
+        // ends, and the share would seem silent meanwhile.
+        const auto held = std::ranges::count_if(m_items, [&](const auto& entry) {
+            const Item& item = entry.second;
+            return item.busy
+                   && !(m_typical && seconds(now - item.started) > speedChange * *m_typical + sameDuration);
+        });
+        room = room && held < places(*m_heldTo);
+    }
     const bool probe = !room && m_probeUp && m_onTheirWay == m_limit;
     if (!room && !probe) {
         next.wakeAt = Time::max(); // an access that ends makes room

@@ -69,10 +69,16 @@ Beside::~Beside()
     m_process.waitForFinished(10000);
 }
 
-bool podivaReadSince(const QString& folder, const QDateTime& since)
+QDateTime podivaReadAt(const QString& folder)
 {
     const QFileInfo copy(folder + "/ko_zeit_S.dbf");
-    return copy.exists() && copy.lastModified() >= since;
+    return copy.exists() ? copy.lastModified() : QDateTime();
+}
+
+bool podivaReadSince(const QString& folder, const QDateTime& since)
+{
+    const QDateTime read = podivaReadAt(folder);
+    return read.isValid() && read >= since;
 }
 
 QByteArray webranasGroupPages(const QString& folder)

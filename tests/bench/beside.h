@@ -32,8 +32,11 @@ private:
     QProcess m_process;
 };
 
-/// Whether Podiva has read the KO program's draw table since `since`: it copies the table whole into
-/// its working folder whenever the table's time has changed, whether its records did or not.
+/// When Podiva last read the KO program's draw table, invalid before its first read: it copies the
+/// table whole into its working folder whenever the table's time has changed, whether its records did
+/// or not.
+QDateTime podivaReadAt(const QString& folder);
+/// Whether Podiva has read the draw table since `since`.
 bool podivaReadSince(const QString& folder, const QDateTime& since);
 /// Webrana's six group pages as they are now, one after the other.
 QByteArray webranasGroupPages(const QString& folder);

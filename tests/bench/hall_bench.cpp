@@ -361,12 +361,18 @@ struct WinnersAndPages {
     {
     }
 
-    /// Whether Webrana's first pages came within `patience`, the hall going on meanwhile.
-    bool firstPages(HallOnAShare& hall, std::chrono::seconds patience) const
+    /// Whether Webrana's first pages and Podiva's first copy of the draw table came within
+    /// `patience`, the hall going on meanwhile: a change is measured only once both have read the
+    /// tables as they were.
+    bool firstReads(HallOnAShare& hall, std::chrono::seconds patience) const
     {
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-        hall.periods(patience, [&] { return bench::webranaWroteSince(webranasFolder, started); });
-        return bench::webranaWroteSince(webranasFolder, started);
+        const auto done = [&] {
+            return bench::webranaWroteSince(webranasFolder, started)
+                   && bench::podivaReadSince(podivasFolder, started);
+        };
+        hall.periods(patience, done);
+        return done();
     }
 
     /// Seconds until Podiva has read the draw table and Webrana has paged a group that the office
@@ -375,17 +381,24 @@ struct WinnersAndPages {
     std::pair<double, double> secondsUntilRead(HallOnAShare& hall, const QString& group)
     {
         const QByteArray webranasBefore = bench::webranasGroupPages(webranasFolder);
+        // The office's writes wait their turns on the folder with the programs' accesses, several
+        // seconds a table when it makes one access after the other, and Podiva may copy the draw
+        // table while the group table is still being written: its clock runs from the draw table's
+        // rewrite to the time of its copy.
+        const QDateTime drawBegun = QDateTime::currentDateTime();
         hall.full.changeTable(exchange::drawTableFile);
+        const QDateTime drawRewritten = QDateTime::currentDateTime();
         hall.full.changeTable(group);
-        const QDateTime rewritten = QDateTime::currentDateTime();
         const auto start = std::chrono::steady_clock::now();
         double podivas = -1;
         double webranas = -1;
         hall.periods(std::chrono::seconds(120), [&] {
             const double now =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (podivas < 0 && bench::podivaReadSince(podivasFolder, rewritten))
-                podivas = now;
+            if (podivas < 0 && bench::podivaReadSince(podivasFolder, drawBegun)) {
+                // A copy of the new bytes before their time was set counts as read at once.
+                podivas = std::max(0.0, drawRewritten.msecsTo(bench::podivaReadAt(podivasFolder)) / 1000.0);
+            }
             if (webranas < 0 && bench::webranasGroupPages(webranasFolder) != webranasBefore)
                 webranas = now;
             return podivas >= 0 && webranas >= 0;
@@ -408,8 +421,8 @@ void holdTheLoopOneAccessAtATime(benchmark::State& state, std::chrono::milliseco
     if (!hall.build(state))
         return;
     WinnersAndPages beside(hall.full);
-    if (!beside.firstPages(hall, std::chrono::seconds(60))) {
-        state.SkipWithError("Webrana wrote no pages");
+    if (!beside.firstReads(hall, std::chrono::seconds(60))) {
+        state.SkipWithError("Webrana wrote no pages, or Podiva copied no draw table");
         return;
     }
     for (auto _ : state) {

@@ -46,6 +46,9 @@ struct SimulatedShare {
     std::minstd_rand random{7};
     /// Whether the share answers an access that began at `began`, and after how long when it does not.
     std::function<std::optional<Duration>(Time began)> unanswered = [](Time) { return std::nullopt; };
+    /// Files whose looks take this long: a look at a file that is not there searches its folder for
+    /// the name in another case, an access for every name.
+    std::map<QString, Duration> slowLooks;
     std::vector<Reader> readers;
     std::vector<std::pair<Time, QString>> triesDue;
 
@@ -84,10 +87,14 @@ struct SimulatedShare {
                 access.ends = now + *after;
                 access.answered = false;
             } else {
-                const double spread = std::uniform_real_distribution(1 - jitter, 1 + jitter)(random);
-                access.ends = (oneAtATime ? std::max(now, shareFree) : now)
-                              + std::chrono::duration_cast<Duration>(this->access * spread);
-                shareFree = access.ends;
+                if (const auto slow = slowLooks.find(job->key); slow != slowLooks.end()) {
+                    access.ends = now + slow->second; // its accesses take their turns among the others'
+                } else {
+                    const double spread = std::uniform_real_distribution(1 - jitter, 1 + jitter)(random);
+                    access.ends = (oneAtATime ? std::max(now, shareFree) : now)
+                                  + std::chrono::duration_cast<Duration>(this->access * spread);
+                    shareFree = access.ends;
+                }
             }
             onTheirWay.push_back(access);
         }
@@ -135,6 +142,20 @@ struct SimulatedShare {
             start();
             now += 10ms;
         }
+    }
+
+    /// The longest that the file went without an access begun, from `since` until now.
+    Duration longestUnlooked(const QString& file, Time since) const
+    {
+        Time last = since;
+        Duration longest{};
+        for (const Access& access : done) {
+            if (access.job.key == file && access.began >= since) {
+                longest = std::max(longest, access.began - last);
+                last = access.began;
+            }
+        }
+        return std::max(longest, now - last);
     }
 
     qsizetype looksOf(const QString& file, Time since) const
@@ -327,15 +348,7 @@ private slots:
         const Duration round = 60 * share.access / share.order.mostOnTheirWayNow();
         for (int group = 1; group <= 60; ++group) {
             const QString file = QString("ext_%1.dbf").arg(group);
-            Time last = since;
-            Duration longest{};
-            for (const SimulatedShare::Access& access : share.done) {
-                if (access.job.key == file && access.began >= since) {
-                    longest = std::max(longest, access.began - last);
-                    last = access.began;
-                }
-            }
-            longest = std::max(longest, share.now - last);
+            const Duration longest = share.longestUnlooked(file, since);
             QVERIFY2(
                 longest <= 2 * round,
                 qPrintable(
@@ -429,6 +442,32 @@ private slots:
         for (int second = 0; second < 30; ++second) {
             share.runFor(1s);
             QTEST(share.order.mostOnTheirWayNow(), "settles");
+        }
+    }
+
+    void aLongLookKeepsNoOtherWaiting()
+    {
+        // Four names that are not there, each look a search of the folder that takes most of a minute,
+        // beside twenty tables asked for every second, on a share that serves in parallel.
+        SimulatedShare share;
+        share.access = 100ms;
+        share.jitter = 0.5;
+        share.readGroupsEvery(20, 1s);
+        for (int list = 1; list <= 4; ++list) {
+            const QString file = QString("top16_%1.dbf").arg(list);
+            share.readEvery(file, 10s);
+            share.slowLooks[file] = 50s;
+        }
+        // Half as many on their way are tried now and then, also while the four take their places:
+        // the others go on all the same, and the share, which answers them, is never taken as silent.
+        const Time since = share.now;
+        for (int second = 0; second < 120; ++second) {
+            share.runFor(1s);
+            QVERIFY(!share.order.isSilent(share.now));
+        }
+        for (int group = 1; group <= 20; ++group) {
+            const Duration longest = share.longestUnlooked(QString("ext_%1.dbf").arg(group), since);
+            QVERIFY2(longest <= 3s, qPrintable(QString("ext_%1.dbf: %2 ms").arg(group).arg(longest / 1ms)));
         }
     }
 
