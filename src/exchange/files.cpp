@@ -181,11 +181,16 @@ Known lookAtFolder(const QString& path)
     return found.failure().kind == Failure::Kind::Pending ? Known::Pending : Known::Missing;
 }
 
-Result<Read> read(const QString& path)
+Result<Read> read(const QString& path, const std::function<void()>& answered)
 {
+    const auto answer = [&answered] {
+        if (answered)
+            answered();
+    };
     const Result<Stamp> before = stampOf(path);
     if (!before)
         return before.failure();
+    answer();
     if (before->size > largestFile)
         return Failure{Failure::Kind::Damaged, path, "Die Datei ist zu groß."};
 
@@ -194,10 +199,13 @@ Result<Read> read(const QString& path)
     QFile file(before->path);
     if (Status opened = openOrdinaryFile(file, path); !opened)
         return opened.failure();
+    answer();
     const QByteArray bytes = file.read(before->size);
     if (file.error() != QFileDevice::NoError)
         return Failure{Failure::Kind::Denied, path, "Die Datei konnte nicht gelesen werden."};
+    answer();
     file.close();
+    answer();
 
     const Result<Stamp> after = stampOf(path);
     if (!after && after.failure().kind == Failure::Kind::Pending)

@@ -77,7 +77,8 @@ struct Read {
 
 Result<Stamp> stampOf(const QString& path);
 Known lookAtFolder(const QString& path);
-Result<Read> read(const QString& path);
+/// `answered` is told at each of the read's accesses that the share has answered.
+Result<Read> read(const QString& path, const std::function<void()>& answered = {});
 Result<QByteArray> readFile(const QString& path);
 Result<dbase::Table> readTable(const QString& path);
 

@@ -236,7 +236,10 @@ void work(const std::shared_ptr<Share>& share, std::unique_lock<std::mutex>& loc
     std::optional<Known> folderLook;
     std::optional<Result<waiting::Read>> done;
     if (read) {
-        done = waiting::read(path);
+        done = waiting::read(path, [&] {
+            const std::scoped_lock answered(share->mutex);
+            share->order.heard(Clock::now());
+        });
         // A first read that fails on a file that is there, held or damaged, tells nothing of its
         // stamp: a look does.
         if (!*done && firstLook) {

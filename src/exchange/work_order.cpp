@@ -371,6 +371,12 @@ WorkOrder::Duration WorkOrder::keepFor(const Item& item) const
     return std::clamp<Duration>(keptPeriods * longest, keptAtLeast, keptAtMost);
 }
 
+void WorkOrder::heard(Time now)
+{
+    m_lastAnswer = std::max(m_lastAnswer, now);
+    m_unansweredFrom.reset();
+}
+
 QStringList WorkOrder::forget(Time now)
 {
     QStringList dropped;

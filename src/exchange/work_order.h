@@ -69,7 +69,9 @@
 //
 // When the share is silent:
 // - When an access of ours has been on its way for the silence, or ended without an answer, with no
-//   answer from the share since it began. Work that waits on our side counts nothing.
+//   answer from the share since it began. Work that waits on our side counts nothing. A read is
+//   several accesses, and each that the share answers is an answer: over a client that serves
+//   three programs one access after the other, a read may take longer than the silence.
 
 #include <QString>
 #include <QStringList>
@@ -126,6 +128,8 @@ public:
     Next take(Time now);
     /// The access of the job has ended; whether the share answered it, even that the file is missing.
     void finished(const Job& job, bool answered, Time now);
+    /// The share has answered a part of an access still on its way, as a read's opening.
+    void heard(Time now);
 
     /// Drops the files that nobody asks for any more, and answers them.
     QStringList forget(Time now);

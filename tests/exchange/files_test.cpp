@@ -11,6 +11,7 @@
 #include "support/slow_folder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
@@ -302,6 +303,36 @@ private slots:
         slow.answerAtOnce();
         QTRY_COMPARE(lookAt(table), Known::Present);
         QCOMPARE(*readFile(table), "first");
+    }
+
+    /// A read is several accesses, each of which the share answers: one that takes longer than the
+    /// silence is no silence, and the folder stays there all the while.
+    void aSlowReadIsNoSilence()
+    {
+        const Sandbox sandbox;
+        const QString table = sandbox.exchangeFile("Ext_01.dbf");
+        putFile(table, "first");
+        SlowFolder slow(sandbox.exchangeFolder());
+        VERIFY_SLOW_FOLDER(slow);
+        slow.answerAfter(300ms);
+        const ShareReading reading({.lookPeriod = 50ms, .silence = 1500ms});
+        QTRY_COMPARE_WITH_TIMEOUT(lookAtFolder(sandbox.exchangeFolder()), Known::Present, 10000);
+
+        // The table's first question asks for its bytes: one read, and the only access on its way.
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!hasArrived(table));
+        bool missing = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this,
+                [&] { missing = missing || lookAt(table) == Known::Missing; });
+        watch.start(50ms);
+        QTRY_VERIFY_WITH_TIMEOUT(hasArrived(table), 20000);
+        QVERIFY(!missing);
+        QVERIFY2(clock.elapsed() > 1500, qPrintable(QString::number(clock.elapsed())));
+        const Result<QByteArray> read = readFile(table);
+        QVERIFY2(read, qPrintable(read ? QString() : read.failure().reason));
+        QCOMPARE(*read, "first");
     }
 
     void aSteadilySlowFolderStaysCurrent()
