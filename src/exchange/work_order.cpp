@@ -193,14 +193,11 @@ WorkOrder::Next WorkOrder::take(Time now)
     };
     bool room = m_onTheirWay < places(m_limit);
     if (m_heldTo) {
-        // A hold compares what looks take with fewer on their way. An access that has been on its way
-        // far longer than a look takes, such as the search for a name that is not there, is none of
-        // them and keeps none of its places: else it would keep every other access back until it
-        // ends, and the share would seem silent meanwhile.
-        const auto held = std::ranges::count_if(m_items, [&](const auto& entry) {
-            const Item& item = entry.second;
-            return item.busy
-                   && !(m_typical && seconds(now - item.started) > speedChange * *m_typical + sameDuration);
+        // An access that has been on its way for the heartbeat, such as the search for a name that is
+        // not there, keeps none of the hold's places: else it would keep every other access back until
+        // it ends, and the share, which hears nothing from us meanwhile, would seem silent.
+        const auto held = std::ranges::count_if(m_items, [now](const auto& entry) {
+            return entry.second.busy && now - entry.second.started <= heartbeat;
         });
         room = room && held < places(*m_heldTo);
     }

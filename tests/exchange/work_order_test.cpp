@@ -458,8 +458,9 @@ private slots:
             share.readEvery(file, 10s);
             share.slowLooks[file] = 50s;
         }
-        // Half as many on their way are tried now and then, also while the four take their places:
-        // the others go on all the same, and the share, which answers them, is never taken as silent.
+        // Half as many on their way are tried now and then, also while the four take their places: the
+        // others are held back for five seconds at most, and the share, which answers them, is never
+        // taken as silent. Each is looked at every second otherwise.
         const Time since = share.now;
         for (int second = 0; second < 120; ++second) {
             share.runFor(1s);
@@ -467,7 +468,8 @@ private slots:
         }
         for (int group = 1; group <= 20; ++group) {
             const Duration longest = share.longestUnlooked(QString("ext_%1.dbf").arg(group), since);
-            QVERIFY2(longest <= 3s, qPrintable(QString("ext_%1.dbf: %2 ms").arg(group).arg(longest / 1ms)));
+            QVERIFY2(longest <= 5s + 1s + 500ms,
+                     qPrintable(QString("ext_%1.dbf: %2 ms").arg(group).arg(longest / 1ms)));
         }
     }
 
