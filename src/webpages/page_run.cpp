@@ -146,6 +146,12 @@ void PageRun::writeGroupPages(const QString& folder, const RunOptions& options, 
         exchange::readTable(basePlacesCopy).then(exchange::parseBasePlaces).valueOr({});
     for (int block = 1; block <= blocksOfAKind; ++block) {
         const GroupPage page = groupPage(block, folder, basePlaces);
+        // The folder may fall silent while the page is put together, and its tables then read as
+        // missing: the page would lose its groups.
+        if (exchange::lookAtFolder(folder) == Known::Missing) {
+            std::fill_n(outcome.pages.begin(), blocksOfAKind, PageOutcome::Nothing);
+            return;
+        }
         // A page is made from all its groups or not at all: one that came late leaves it as it is.
         if (!page.complete)
             continue;
