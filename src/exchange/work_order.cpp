@@ -193,11 +193,15 @@ WorkOrder::Next WorkOrder::take(Time now)
     };
     bool room = m_onTheirWay < places(m_limit);
     if (m_heldTo) {
-        // An access that has been on its way for the heartbeat, such as the search for a name that is
-        // not there, keeps none of the hold's places: else it would keep every other access back until
-        // it ends, and the share, which hears nothing from us meanwhile, would seem silent.
-        const auto held = std::ranges::count_if(m_items, [now](const auto& entry) {
-            return entry.second.busy && now - entry.second.started <= heartbeat;
+        // An access that has been on its way for the heartbeat and three times as long as a look
+        // takes, such as the search for a name that is not there, keeps none of the hold's places:
+        // else it would keep every other access back until it ends, and the share, which hears nothing
+        // from us meanwhile, would seem silent. On a share whose every access takes that long, the
+        // hold still holds.
+        const Duration longest =
+            std::max<Duration>(heartbeat, m_typical ? ofSeconds(speedChange * *m_typical) : Duration{});
+        const auto held = std::ranges::count_if(m_items, [&](const auto& entry) {
+            return entry.second.busy && now - entry.second.started <= longest;
         });
         room = room && held < places(*m_heldTo);
     }

@@ -57,7 +57,8 @@
 //   - Half as many: on a share that serves one after the other each takes half as long, which no noise
 //     of the network hides, and the number is halved; on one that serves in parallel they take as long,
 //     and such a hold is made less often until the looks take twice or half as long as then. An access
-//     that has been on its way for five seconds keeps none of the hold's places.
+//     that has been on its way for five seconds and three times as long as a look keeps none of the
+//     hold's places.
 //   Never fewer than one, and never more than the most that is allowed.
 // - One place beyond the number is kept for work that someone waits for: on a share that serves one
 //   access after the other, a question waits only for the one routine look on its way. Such a share
